@@ -1,0 +1,198 @@
+#include "derivedAudioPlugin.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace
+{
+constexpr double pi = 3.14159265358979323846;
+constexpr double eps = std::numeric_limits<double>::epsilon();
+
+double dbToGain (double db) { return std::pow (10.0, db / 20.0); }
+
+void multiply (const derivedAudioPlugin::array& source, double gain, derivedAudioPlugin::array& destination)
+{
+    destination.set_size (source.size (0), source.size (1));
+    std::transform (source.begin(), source.end(), destination.begin(), [gain] (double x)
+                    { return x * gain; });
+}
+
+void copyRows (const derivedAudioPlugin::array& source, std::size_t first, std::size_t count, derivedAudioPlugin::array& destination, std::size_t at)
+{
+    for (std::size_t channel = 0; channel < 2; ++channel)
+        std::copy_n (source.column (channel) + first, count, destination.column (channel) + at);
+}
+}
+
+/** The per-block scalars, computed once from the properties. */
+struct derivedAudioPlugin::BlockGains
+{
+    double input, cross, direct, focus, width, wet, dry, trimAndOutput;
+    bool bypass, regulate;
+
+    explicit BlockGains (const derivedAudioPlugin& e)
+        : input (dbToGain (e.inputGainDb.load()))
+        , cross (dbToGain (-(e.feedbackDb.load() + eps)))
+        , direct (dbToGain (-(0.78 * e.shelfBoostDb.load() + eps)))
+        , focus (dbToGain (e.focusDb.load()))
+        , width (dbToGain (e.widthDb.load()))
+        , bypass (e.bypass.load())
+        , regulate (e.regulate.load())
+    {
+        // Equal-power crossfade, normalised so the weights never sum above one.
+        const double theta = (e.wetDryPercent.load() / 100.0) * (pi / 2.0);
+        const double norm = std::max (std::sin (theta) + std::cos (theta), 1.0);
+        wet = std::sin (theta) / norm;
+        dry = std::cos (theta) / norm;
+
+        // Regulation keeps the level; without it a deeper trim offsets the boost.
+        const double trimDb = regulate ? e.outputTrimDb : 2.85 * e.outputTrimDb;
+        trimAndOutput = dbToGain (-trimDb) * dbToGain (e.outputGainDb.load());
+    }
+};
+
+void derivedAudioPlugin::stepImpl (const array& input, array& output)
+{
+    const auto frames = input.size (0);
+
+    // Longer blocks than the FIFO holds go through in pieces, so nothing is dropped.
+    if (frames <= static_cast<std::size_t> (InputFifo::capacity))
+    {
+        processPiece (input, output);
+        return;
+    }
+
+    output.set_size (frames, 2);
+    for (std::size_t first = 0; first < frames; first += InputFifo::capacity)
+    {
+        const auto count = std::min (frames - first, static_cast<std::size_t> (InputFifo::capacity));
+        pieceInput.set_size (count, 2);
+        copyRows (input, first, count, pieceInput, 0);
+        processPiece (pieceInput, pieceOutput);
+        copyRows (pieceOutput, 0, count, output, first);
+    }
+}
+
+void derivedAudioPlugin::processPiece (const array& input, array& output)
+{
+    const auto frames = input.size (0);
+    if (frames == 0)
+    {
+        output.set_size (0, 2);
+        return;
+    }
+
+    inputFifo.writeThenRead (input, output);
+
+    const BlockGains gains (*this);
+    multiply (output, gains.input, gainedInput);
+
+    if (gains.bypass)
+        return;
+
+    // Converters are chosen by exact rate; other rates below 176.4 kHz (and NaN)
+    // use the 44.1 kHz design, higher ones run unconverted.
+    const double rate = activeSampleRate;
+    if (rate == 48000.0)
+    {
+        up4x48k.SystemCore_step (gainedInput, upsampled);
+        crossMix (upsampled, mixed, gains);
+        down4x48k.SystemCore_step (mixed, output);
+    }
+    else if (rate == 88200.0)
+    {
+        up2x88k.step (gainedInput, upsampled);
+        crossMix (upsampled, mixed, gains);
+        down2x88k.step (mixed, output);
+    }
+    else if (rate == 96000.0)
+    {
+        up2x96k.SystemCore_step (gainedInput, upsampled);
+        crossMix (upsampled, mixed, gains);
+        down2x96k.SystemCore_step (mixed, output);
+    }
+    else if (rate >= 176400.0)
+    {
+        crossMix (gainedInput, output, gains);
+    }
+    else
+    {
+        up4x44k.step (gainedInput, upsampled);
+        crossMix (upsampled, mixed, gains);
+        down4x44k.step (mixed, output);
+    }
+
+    if (gains.regulate)
+        regulateLevels (gainedInput, output);
+
+    for (auto& sample : output)
+        sample *= gains.trimAndOutput;
+
+    resetNonFiniteStates();
+}
+
+void derivedAudioPlugin::crossMix (const array& up, array& mix, const BlockGains& gains)
+{
+    const auto samples = up.size (0);
+    mix.set_size (samples, 2);
+
+    shelfFilter.prepareForBlock();
+    lowpassFilter.prepareForBlock();
+
+    const auto shelf = shelfCoeffs;
+    const auto lowpass = lowpassCoeffs;
+    auto shelfState = shelfFilter.states;
+    auto lowpassState = lowpassFilter.states;
+
+    const double* upLeft = up.column (0);
+    const double* upRight = up.column (1);
+    double* mixLeft = mix.column (0);
+    double* mixRight = mix.column (1);
+
+    const double wetMid = gains.wet * 0.5 * gains.focus;
+    const double wetSide = gains.wet * 0.5 * gains.width;
+
+    for (std::size_t i = 0; i < samples; ++i)
+    {
+        const double left = upLeft[i];
+        const double right = upRight[i];
+
+        const double directLeft = TwoChannelBiquad::tick (shelf, left, shelfState[0], shelfState[1]);
+        const double directRight = TwoChannelBiquad::tick (shelf, right, shelfState[2], shelfState[3]);
+        const double crossLeft = TwoChannelBiquad::tick (lowpass, left, lowpassState[0], lowpassState[1]) * gains.cross;
+        const double crossRight = TwoChannelBiquad::tick (lowpass, right, lowpassState[2], lowpassState[3]) * gains.cross;
+
+        const double mixedLeft = gains.direct * directLeft + crossRight;
+        const double mixedRight = gains.direct * directRight + crossLeft;
+
+        const double mid = wetMid * (mixedLeft + mixedRight);
+        const double side = wetSide * (mixedLeft - mixedRight);
+
+        mixLeft[i] = (mid + side) + gains.dry * left;
+        mixRight[i] = (mid - side) + gains.dry * right;
+    }
+
+    shelfFilter.states = shelfState;
+    lowpassFilter.states = lowpassState;
+}
+
+void derivedAudioPlugin::resetNonFiniteStates()
+{
+    shelfFilter.resetIfNotFinite();
+    lowpassFilter.resetIfNotFinite();
+
+    up4x44k.clearIfNotFinite();
+    up4x48k.clearIfNotFinite();
+    up2x88k.clearIfNotFinite();
+    up2x96k.clearIfNotFinite();
+    down4x44k.clearIfNotFinite();
+    down4x48k.clearIfNotFinite();
+    down2x88k.clearIfNotFinite();
+    down2x96k.clearIfNotFinite();
+
+    const auto finite = [] (const std::array<double, 2>& pair)
+    { return std::isfinite (pair[0]) && std::isfinite (pair[1]); };
+    if (! (finite (inputRmsState) && finite (outputRmsState) && finite (regulatorGain) && finite (limiterGain)))
+        resetRegulation();
+}

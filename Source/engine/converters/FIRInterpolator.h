@@ -1,0 +1,64 @@
+#pragma once
+
+#include "HistoryBuffer.h"
+#include "PolyphaseKernel.h"
+#include "coder_array.h"
+
+namespace coder::dspcodegen
+{
+/** Polyphase interpolation by Factor of a stereo block: each input frame j
+        yields the frames Factor j + p, p = 0 .. Factor - 1, from the branch p of
+        the prototype and the last TapsPerPhase input frames. */
+template <std::size_t Factor, std::size_t TapsPerPhase>
+class FIRInterpolator
+{
+public:
+    static constexpr std::size_t factor = Factor;
+    static constexpr std::size_t numChannels = 2;
+
+    void setup (const std::array<double, Factor * TapsPerPhase>& prototype)
+    {
+        branches = PolyphaseTaps<Factor, TapsPerPhase>::fromPrototype (prototype, 1.0);
+        reset();
+    }
+
+    void reset()
+    {
+        for (auto& h : history)
+            h.clear();
+    }
+
+    bool isFinite() const { return history[0].isFinite() && history[1].isFinite(); }
+
+    /** input: n frames by 2 channels; output: Factor n frames by 2 channels. */
+    void stepImpl (const array<double, 2>& input, array<double, 2>& output)
+    {
+        const auto frames = input.size (0);
+        output.set_size (Factor * frames, numChannels);
+        branchOutput.resize (std::max (branchOutput.size(), frames));
+
+        for (std::size_t channel = 0; channel < numChannels; ++channel)
+        {
+            const double* current = history[channel].load (input.column (channel), frames) + historyLength;
+            double* out = output.column (channel);
+
+            for (std::size_t phase = 0; phase < Factor; ++phase)
+            {
+                applyTaps (current, branches.taps[phase].data(), branches.count[phase], branchOutput.data(), frames);
+
+                for (std::size_t j = 0; j < frames; ++j)
+                    out[Factor * j + phase] = branchOutput[j];
+            }
+
+            history[channel].retainHistory();
+        }
+    }
+
+private:
+    static constexpr std::size_t historyLength = TapsPerPhase - 1;
+
+    PolyphaseTaps<Factor, TapsPerPhase> branches;
+    std::array<HistoryBuffer, numChannels> history { HistoryBuffer (historyLength), HistoryBuffer (historyLength) };
+    std::vector<double> branchOutput;
+};
+}
