@@ -1,0 +1,218 @@
+#include "ReferenceEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace engine_test;
+
+namespace
+{
+struct Settings
+{
+    double rate = 44100.0;
+    bool approach = false;
+    bool regulate = true;
+    double wetDry = 100.0;
+    double focus = 0.0, width = 0.0, input = 0.0, output = 0.0;
+};
+
+std::unique_ptr<derivedAudioPlugin> makeEngine (const Settings& s)
+{
+    auto engine = std::make_unique<derivedAudioPlugin>();
+    engine->approach = s.approach;
+    engine->regulate = s.regulate;
+    engine->wetDryPercent = s.wetDry;
+    engine->focusDb = s.focus;
+    engine->widthDb = s.width;
+    engine->inputGainDb = s.input;
+    engine->outputGainDb = s.output;
+    engine->sampleRate = s.rate;
+    engine->resetImpl();
+    return engine;
+}
+
+Stereo run (derivedAudioPlugin& engine, const Stereo& input, const std::vector<std::size_t>& blocks)
+{
+    return runInBlocks (input, blocks, [&] (const Array& in, Array& out)
+                        { engine.stepImpl (in, out); });
+}
+
+Stereo silence (std::size_t frames) { return { Channel (frames, 0.0), Channel (frames, 0.0) }; }
+
+double dbToGain (double db) { return std::pow (10.0, db / 20.0); }
+}
+
+TEST (BlockProcessing, AgreesWithAStraightforwardImplementation)
+{
+    const Settings cases[] = {
+        { 44100.0 },
+        { 48000.0, true },
+        { 88200.0, false, false, 70.0, 3.0, -4.0 },
+        { 96000.0, true, true, 50.0, -2.0, 6.0, 3.0, -2.0 },
+        { 192000.0, false, false },
+        { 22050.0, false, true, 30.0 },
+        { 32000.0, true, false, 100.0, 0.0, 0.0, -6.0, 6.0 },
+    };
+    const auto input = noise (3000, 11);
+
+    for (const auto& s : cases)
+    {
+        for (std::size_t block : { 512u, 37u })
+        {
+            SCOPED_TRACE ("rate " + std::to_string (s.rate) + ", block " + std::to_string (block));
+            auto engine = makeEngine (s);
+            ReferenceEngine reference (*engine);
+            const auto expected = reference.process (input, block);
+            const auto actual = run (*engine, input, { block });
+            EXPECT_LE (maxAbsDifference (actual.left, expected.left), 1e-12);
+            EXPECT_LE (maxAbsDifference (actual.right, expected.right), 1e-12);
+        }
+    }
+}
+
+TEST (BlockProcessing, BypassPassesTheInputBitForBitAndFreezesTheState)
+{
+    const auto input = noise (2000, 5);
+    Settings loud;
+    loud.input = 12.0;
+    loud.output = -7.0;
+
+    auto bypassed = makeEngine (loud);
+    auto reference = makeEngine (loud);
+
+    const auto head = run (*bypassed, toStereo (input, 0, 500), { 100 });
+    run (*reference, toStereo (input, 0, 500), { 100 });
+
+    bypassed->bypass = true;
+    const auto passed = run (*bypassed, toStereo (input, 500, 1000), { 64, 3 });
+    EXPECT_EQ (passed.left, toStereo (input, 500, 1000).left);
+    EXPECT_EQ (passed.right, toStereo (input, 500, 1000).right);
+
+    // Resuming continues from where bypass began, as if the bypassed part never came.
+    bypassed->bypass = false;
+    const auto after = run (*bypassed, toStereo (input, 1500, 500), { 100 });
+    const auto expected = run (*reference, toStereo (input, 1500, 500), { 100 });
+    EXPECT_EQ (after.left, expected.left);
+    EXPECT_EQ (after.right, expected.right);
+}
+
+TEST (BlockProcessing, SilenceInGivesSilenceOutInEveryMode)
+{
+    for (double rate : { 44100.0, 48000.0, 88200.0, 96000.0, 192000.0 })
+        for (bool approach : { false, true })
+            for (bool regulate : { false, true })
+            {
+                SCOPED_TRACE (std::to_string (rate) + (approach ? " one-pole" : " bilinear") + (regulate ? " regulated" : ""));
+                Settings s { rate, approach, regulate };
+                auto engine = makeEngine (s);
+                const auto out = run (*engine, silence (1500), { 256 });
+                EXPECT_EQ (maxAbsDifference (out.left, Channel (1500, 0.0)), 0.0);
+                EXPECT_EQ (maxAbsDifference (out.right, Channel (1500, 0.0)), 0.0);
+            }
+}
+
+TEST (BlockProcessing, EveryBlockLengthComesBackWithAsManyFrames)
+{
+    auto engine = makeEngine ({});
+    Array in, out;
+    for (std::size_t n : { 0u, 1u, 2u, 3u, 31u, 4095u, 4096u, 4097u })
+    {
+        in.set_size (n, 2);
+        std::fill (in.begin(), in.end(), 0.25);
+        engine->stepImpl (in, out);
+        EXPECT_EQ (out.size (0), n);
+        EXPECT_EQ (out.size (1), 2u);
+        EXPECT_EQ (engine->down4x44k.getStage().currentPhase(), 3u);
+    }
+}
+
+TEST (BlockProcessing, DryOnlyIsTheConverterPairTimesTrimAndOutputGain)
+{
+    Settings s;
+    s.regulate = false;
+    s.wetDry = 0.0;
+    s.output = -3.0;
+    const auto input = noise (600, 9, 0.5);
+
+    auto engine = makeEngine (s);
+    const auto out = run (*engine, input, { 128 });
+
+    coder::dsp::SampleRateConverter up;
+    coder::dsp::c_SampleRateConverter down;
+    Array internal;
+    const auto pair = runInBlocks (input, { 128 }, [&] (const Array& in, Array& o)
+                                   {
+                                       up.step (in, internal);
+                                       down.step (internal, o); });
+
+    const double gain = dbToGain (-0.627) * dbToGain (-3.0);
+    for (std::size_t i = 0; i < input.frames(); ++i)
+        ASSERT_NEAR (out.left[i], pair.left[i] * gain, 1e-12) << i;
+
+    // The pair delays by 35 frames: the output is the input, band-limited.
+    double error = 0.0;
+    for (std::size_t i = 35; i < input.frames(); ++i)
+        error = std::max (error, std::abs (pair.left[i] - input.left[i - 35]));
+    EXPECT_LT (error, 0.5);
+    EXPECT_GT (std::abs (out.left[40]), 0.0);
+}
+
+TEST (BlockProcessing, IdenticalChannelsGiveIdenticalOutputsWhateverTheWidth)
+{
+    Settings s;
+    s.width = 9.0;
+    s.regulate = false;
+    auto input = noise (800, 4);
+    input.right = input.left;
+
+    auto engine = makeEngine (s);
+    const auto out = run (*engine, input, { 200 });
+    EXPECT_EQ (out.left, out.right);
+}
+
+TEST (BlockProcessing, RatesChooseTheirConvertersAndTrimsFollowRegulation)
+{
+    Settings dry;
+    dry.regulate = false;
+    dry.wetDry = 0.0;
+    const auto input = noise (1000, 2, 0.5);
+
+    // 22050 Hz runs the 44.1 kHz design: its dry path is the same converter pair.
+    auto at22k = makeEngine ({ 22050.0, false, false, 0.0 });
+    auto at44k = makeEngine ({ 44100.0, false, false, 0.0 });
+    EXPECT_EQ (run (*at22k, input, { 256 }).left, run (*at44k, input, { 256 }).left);
+    EXPECT_EQ (at22k->up4x48k.setupState(), 0);
+    EXPECT_EQ (at22k->up4x44k.setupState(), 1);
+
+    // From 176.4 kHz up nothing is converted: the dry path is the trimmed input.
+    struct Case
+    {
+        bool regulate;
+        double trimDb;
+    };
+    for (const auto& c : { Case { false, -0.627 }, Case { true, -0.22 } })
+    {
+        SCOPED_TRACE (c.regulate ? "regulated" : "unregulated");
+        auto engine = makeEngine ({ 192000.0, false, c.regulate, 0.0 });
+        const auto out = run (*engine, input, { 256 });
+        for (std::size_t i = 0; i < input.frames(); ++i)
+            ASSERT_NEAR (out.left[i], input.left[i] * dbToGain (c.trimDb), 1e-12) << i;
+    }
+}
+
+TEST (BlockProcessing, APrepareAtANewRateStartsFromSilence)
+{
+    auto engine = makeEngine ({});
+    run (*engine, noise (3000, 1), { 512 });
+
+    engine->sampleRate = 48000.0;
+    engine->resetImpl();
+    auto fresh = makeEngine ({ 48000.0 });
+
+    EXPECT_EQ (engine->activeSampleRate, 48000.0);
+    EXPECT_EQ (engine->shelfCoeffs, fresh->shelfCoeffs);
+    EXPECT_EQ (engine->inputFifo.fifoWritePointer, 2);
+    const auto input = noise (1000, 8);
+    EXPECT_EQ (run (*engine, input, { 100 }).left, run (*fresh, input, { 100 }).left);
+}
