@@ -7,7 +7,7 @@ packages=(
     # build
     juce-modules-source cmake ninja-build g++ pkgconf ccache libjack-jackd2-dev
     # tests, benchmarks and tooling
-    libgtest-dev libgmock-dev libbenchmark-dev libbs2b-dev clang-format
+    libgtest-dev libgmock-dev libbenchmark-dev clang-format
 )
 
 missing=()

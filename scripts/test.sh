@@ -14,5 +14,5 @@ cmake --build --preset release
 ctest --preset release
 
 cmake --preset asan -DSORVANE_TEST_SUITES=engine
-cmake --build --preset asan
+cmake --build --preset asan --target engine_tests
 ctest --preset asan

@@ -1,3 +1,4 @@
+#include "CrossMixKernel.h"
 #include "derivedAudioPlugin.h"
 
 #include <algorithm>
@@ -140,41 +141,13 @@ void derivedAudioPlugin::crossMix (const array& up, array& mix, const BlockGains
     shelfFilter.prepareForBlock();
     lowpassFilter.prepareForBlock();
 
-    const auto shelf = shelfCoeffs;
-    const auto lowpass = lowpassCoeffs;
-    auto shelfState = shelfFilter.states;
-    auto lowpassState = lowpassFilter.states;
+    // Mid = (L + R) / 2 times focus, side = (L - R) / 2 times width, each side
+    // wet (mid +- side): the same-side and other-side weights of that matrix.
+    const double mid = gains.wet * 0.5 * gains.focus;
+    const double side = gains.wet * 0.5 * gains.width;
+    const CrossMixGains kernelGains { gains.direct, gains.cross, mid + side, mid - side, gains.dry };
 
-    const double* upLeft = up.column (0);
-    const double* upRight = up.column (1);
-    double* mixLeft = mix.column (0);
-    double* mixRight = mix.column (1);
-
-    const double wetMid = gains.wet * 0.5 * gains.focus;
-    const double wetSide = gains.wet * 0.5 * gains.width;
-
-    for (std::size_t i = 0; i < samples; ++i)
-    {
-        const double left = upLeft[i];
-        const double right = upRight[i];
-
-        const double directLeft = TwoChannelBiquad::tick (shelf, left, shelfState[0], shelfState[1]);
-        const double directRight = TwoChannelBiquad::tick (shelf, right, shelfState[2], shelfState[3]);
-        const double crossLeft = TwoChannelBiquad::tick (lowpass, left, lowpassState[0], lowpassState[1]) * gains.cross;
-        const double crossRight = TwoChannelBiquad::tick (lowpass, right, lowpassState[2], lowpassState[3]) * gains.cross;
-
-        const double mixedLeft = gains.direct * directLeft + crossRight;
-        const double mixedRight = gains.direct * directRight + crossLeft;
-
-        const double mid = wetMid * (mixedLeft + mixedRight);
-        const double side = wetSide * (mixedLeft - mixedRight);
-
-        mixLeft[i] = (mid + side) + gains.dry * left;
-        mixRight[i] = (mid - side) + gains.dry * right;
-    }
-
-    shelfFilter.states = shelfState;
-    lowpassFilter.states = lowpassState;
+    crossMixBlock (up.column (0), up.column (1), samples, shelfFilter, shelfCoeffs, lowpassFilter, lowpassCoeffs, kernelGains, mix.column (0), mix.column (1));
 }
 
 void derivedAudioPlugin::resetNonFiniteStates()

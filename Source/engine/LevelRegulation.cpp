@@ -1,3 +1,4 @@
+#include "LevelMeasurement.h"
 #include "derivedAudioPlugin.h"
 
 #include <algorithm>
@@ -7,40 +8,6 @@
 namespace
 {
 constexpr double eps = std::numeric_limits<double>::epsilon();
-
-struct Levels
-{
-    double rms = 0.0;
-    double peak = 0.0;
-};
-
-// The peak skips NaN samples; the sum of squares lets them through.
-Levels measure (const double* samples, std::size_t count)
-{
-    Levels levels;
-    double sumOfSquares = 0.0;
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        sumOfSquares += samples[i] * samples[i];
-        levels.peak = std::max (levels.peak, std::abs (samples[i]));
-    }
-    levels.rms = std::sqrt (sumOfSquares / static_cast<double> (count));
-    return levels;
-}
-
-double peakOf (const double* samples, std::size_t count)
-{
-    double peak = 0.0;
-    for (std::size_t i = 0; i < count; ++i)
-        peak = std::max (peak, std::abs (samples[i]));
-    return peak;
-}
-
-void scale (double* samples, std::size_t count, double gain)
-{
-    for (std::size_t i = 0; i < count; ++i)
-        samples[i] *= gain;
-}
 }
 
 void derivedAudioPlugin::regulateLevels (const array& levelReference, array& output)
@@ -52,8 +19,8 @@ void derivedAudioPlugin::regulateLevels (const array& levelReference, array& out
 
     for (std::size_t channel = 0; channel < 2; ++channel)
     {
-        const auto in = measure (levelReference.column (channel), frames);
-        const auto out = measure (output.column (channel), frames);
+        const auto in = measureLevels (levelReference.column (channel), frames);
+        const auto out = measureLevels (output.column (channel), frames);
 
         newInputRms[channel] = alpha * inputRmsState[channel] + (1.0 - alpha) * in.rms;
         newOutputRms[channel] = alpha * outputRmsState[channel] + (1.0 - alpha) * out.rms;
@@ -70,12 +37,13 @@ void derivedAudioPlugin::regulateLevels (const array& levelReference, array& out
         regulatorGain[channel] = beta * regulatorGain[channel] + (1.0 - beta) * std::pow (10.0, targetDb / 20.0);
 
         double* samples = output.column (channel);
-        scale (samples, frames, regulatorGain[channel]);
+        const double regulatedPeak = scaleAndMeasurePeak (samples, frames, regulatorGain[channel]);
 
         // Block-wise limiter: instant attack, geometric release.
-        const double ceilingGain = std::min (limiterCeiling / (peakOf (samples, frames) + eps), 1.0);
+        const double ceilingGain = std::min (limiterCeiling / (regulatedPeak + eps), 1.0);
         limiterGain[channel] = std::min (rho * limiterGain[channel] + (1.0 - rho) * ceilingGain, ceilingGain);
-        scale (samples, frames, limiterGain[channel]);
+        std::transform (samples, samples + frames, samples, [gain = limiterGain[channel]] (double x)
+                        { return x * gain; });
     }
 
     inputRmsState = newInputRms;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HistoryBuffer.h"
-#include "PolyphaseKernel.h"
+#include "InterpolatorBranches.h"
 #include "coder_array.h"
 
 namespace coder::dspcodegen
@@ -18,7 +18,7 @@ public:
 
     void setup (const std::array<double, Factor * TapsPerPhase>& prototype)
     {
-        branches = PolyphaseTaps<Factor, TapsPerPhase>::fromPrototype (prototype, 1.0);
+        branches = InterpolatorBranches<Factor, TapsPerPhase>::fromPrototype (prototype);
         reset();
     }
 
@@ -35,21 +35,11 @@ public:
     {
         const auto frames = input.size (0);
         output.set_size (Factor * frames, numChannels);
-        branchOutput.resize (std::max (branchOutput.size(), frames));
 
         for (std::size_t channel = 0; channel < numChannels; ++channel)
         {
             const double* current = history[channel].load (input.column (channel), frames) + historyLength;
-            double* out = output.column (channel);
-
-            for (std::size_t phase = 0; phase < Factor; ++phase)
-            {
-                applyTaps (current, branches.taps[phase].data(), branches.count[phase], branchOutput.data(), frames);
-
-                for (std::size_t j = 0; j < frames; ++j)
-                    out[Factor * j + phase] = branchOutput[j];
-            }
-
+            interpolate (current, branches, output.column (channel), frames);
             history[channel].retainHistory();
         }
     }
@@ -57,8 +47,7 @@ public:
 private:
     static constexpr std::size_t historyLength = TapsPerPhase - 1;
 
-    PolyphaseTaps<Factor, TapsPerPhase> branches;
+    InterpolatorBranches<Factor, TapsPerPhase> branches;
     std::array<HistoryBuffer, numChannels> history { HistoryBuffer (historyLength), HistoryBuffer (historyLength) };
-    std::vector<double> branchOutput;
 };
 }

@@ -1,38 +1,20 @@
 #include "PolyphaseKernel.h"
 
-#include <cstring>
-
-// The kernel is built twice, for baseline x86-64 and for AVX2 with FMA, and the
-// loader picks the one the processor runs; other architectures get one build.
-#if defined(__x86_64__) && defined(__GNUC__) && ! defined(__clang__)
-    #define SORVANE_MULTIVERSION __attribute__ ((target_clones ("arch=x86-64-v3", "default")))
-#else
-    #define SORVANE_MULTIVERSION
-#endif
-
-// Vector values only pass between inlined helpers, never across a call boundary.
-#pragma GCC diagnostic ignored "-Wpsabi"
+#include "../SimdSupport.h"
 
 namespace coder::dspcodegen
 {
 namespace
 {
-    using Vec = double __attribute__ ((vector_size (32)));
-    constexpr std::size_t lanes = sizeof (Vec) / sizeof (double);
-
-    __attribute__ ((always_inline)) inline Vec load (const double* p)
-    {
-        Vec v;
-        std::memcpy (&v, p, sizeof v);
-        return v;
-    }
-
-    __attribute__ ((always_inline)) inline void store (double* p, Vec v) { std::memcpy (p, &v, sizeof v); }
+    using simd::load;
+    using simd::store;
+    using Vec = simd::Quad;
+    constexpr std::size_t lanes = simd::quadLanes;
 
     // Several output vectors per tap, so each coefficient is loaded once for
     // many products and the adds of independent vectors overlap.
     template <std::size_t Vectors, bool Accumulate>
-    __attribute__ ((always_inline)) inline void tapsForVectors (const double* in, const Tap* taps, std::size_t numTaps, double* out)
+    SORVANE_INLINE void tapsForVectors (const double* in, const Tap* taps, std::size_t numTaps, double* out)
     {
         Vec sum[Vectors];
         std::size_t first = 0;
@@ -62,7 +44,7 @@ namespace
     }
 
     template <bool Accumulate>
-    __attribute__ ((always_inline)) inline void run (const double* in, const Tap* taps, std::size_t numTaps, double* out, std::size_t count)
+    SORVANE_INLINE void run (const double* in, const Tap* taps, std::size_t numTaps, double* out, std::size_t count)
     {
         if (numTaps == 0)
         {
