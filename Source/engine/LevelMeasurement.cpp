@@ -2,48 +2,53 @@
 
 #include "SimdSupport.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace
 {
-using simd::load;
-using simd::Quad;
-using simd::store;
-constexpr std::size_t lanes = simd::quadLanes;
-
 // A comparison with NaN is false, so NaN never replaces the running peak.
-SORVANE_INLINE Quad peakOf (Quad peak, Quad x)
+template <typename Value>
+SORVANE_INLINE Value peakOf (Value peak, Value x)
 {
-    const Quad magnitude = x < 0.0 ? -x : x;
+    const Value magnitude = x < 0.0 ? -x : x;
     return magnitude > peak ? magnitude : peak;
 }
 
-SORVANE_INLINE double peakOf (double peak, double x)
+template <typename Vec>
+SORVANE_INLINE double largestLane (Vec v)
 {
-    const double magnitude = std::abs (x);
-    return magnitude > peak ? magnitude : peak;
+    double largest = v[0];
+    for (std::size_t i = 1; i < simd::lanes<Vec>; ++i)
+        largest = peakOf (largest, v[i]);
+    return largest;
 }
 
-SORVANE_INLINE double largestLane (Quad v) { return std::max ({ v[0], v[1], v[2], v[3] }); }
+template <typename Vec>
+SORVANE_INLINE double sumOfLanes (Vec v)
+{
+    double sum = v[0];
+    for (std::size_t i = 1; i < simd::lanes<Vec>; ++i)
+        sum += v[i];
+    return sum;
 }
 
-SORVANE_MULTIVERSION Levels measureLevels (const double* samples, std::size_t count)
+template <typename Vec>
+SORVANE_INLINE Levels measureLevelsBody (const double* samples, std::size_t count)
 {
-    Quad squares[2] = {}, peaks[2] = {};
+    constexpr auto lanes = simd::lanes<Vec>;
+    Vec squares[2] = {}, peaks[2] = {};
     std::size_t i = 0;
 
     for (; i + 2 * lanes <= count; i += 2 * lanes)
         for (std::size_t v = 0; v < 2; ++v)
         {
-            const Quad x = load (samples + i + v * lanes);
+            const Vec x = simd::load<Vec> (samples + i + v * lanes);
             squares[v] += x * x;
             peaks[v] = peakOf (peaks[v], x);
         }
 
-    const Quad squareSums = squares[0] + squares[1];
-    double sumOfSquares = (squareSums[0] + squareSums[1]) + (squareSums[2] + squareSums[3]);
-    double peak = std::max (largestLane (peaks[0]), largestLane (peaks[1]));
+    double sumOfSquares = sumOfLanes (squares[0] + squares[1]);
+    double peak = peakOf (largestLane (peaks[0]), largestLane (peaks[1]));
 
     for (; i < count; ++i)
     {
@@ -54,15 +59,17 @@ SORVANE_MULTIVERSION Levels measureLevels (const double* samples, std::size_t co
     return { std::sqrt (sumOfSquares / static_cast<double> (count)), peak };
 }
 
-SORVANE_MULTIVERSION double scaleAndMeasurePeak (double* samples, std::size_t count, double gain)
+template <typename Vec>
+SORVANE_INLINE double scaleAndMeasurePeakBody (double* samples, std::size_t count, double gain)
 {
-    Quad peaks = {};
+    constexpr auto lanes = simd::lanes<Vec>;
+    Vec peaks = {};
     std::size_t i = 0;
 
     for (; i + lanes <= count; i += lanes)
     {
-        const Quad x = load (samples + i) * gain;
-        store (samples + i, x);
+        const Vec x = simd::load<Vec> (samples + i) * gain;
+        simd::store (samples + i, x);
         peaks = peakOf (peaks, x);
     }
 
@@ -74,3 +81,7 @@ SORVANE_MULTIVERSION double scaleAndMeasurePeak (double* samples, std::size_t co
     }
     return peak;
 }
+}
+
+SORVANE_DISPATCHED (Levels, measureLevels, (const double* samples, std::size_t count), (samples, count))
+SORVANE_DISPATCHED (double, scaleAndMeasurePeak, (double* samples, std::size_t count, double gain), (samples, count, gain))

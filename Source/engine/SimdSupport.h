@@ -1,38 +1,52 @@
 #pragma once
 
 // Hot loops are written once with GCC vector types and built twice, for
-// baseline x86-64 and for AVX2 with FMA; the loader picks the one the
-// processor runs. Other compilers and architectures get one plain build.
+// baseline x86-64 and for AVX2 with FMA; a flag set at start-up picks the one
+// the processor runs. (Not ifuncs: their resolvers run before the thread
+// sanitizer's runtime is up.)
 
+#include <cstddef>
 #include <cstring>
 
 #if defined(__x86_64__) && defined(__GNUC__) && ! defined(__clang__)
-    #define SORVANE_MULTIVERSION __attribute__ ((target_clones ("arch=x86-64-v3", "default")))
+    #define SORVANE_WIDE __attribute__ ((target ("arch=x86-64-v3")))
 #else
-    #define SORVANE_MULTIVERSION
+    #define SORVANE_WIDE
 #endif
 
 #define SORVANE_INLINE __attribute__ ((always_inline)) inline
 
-// Vector values only pass between inlined code, never across a call boundary,
-// so the ABI note about AVX arguments does not apply.
-#pragma GCC diagnostic ignored "-Wpsabi"
+/** Defines `name` from the inlined template `name##Body<Vector>`, built with
+    four-lane vectors for AVX2 and with two-lane ones, which baseline x86-64
+    holds in single registers. */
+#define SORVANE_DISPATCHED(returnType, name, parameters, arguments)                                   \
+    SORVANE_WIDE static returnType name##Wide parameters { return name##Body<simd::Quad> arguments; } \
+    static returnType name##Base parameters { return name##Body<simd::Pair> arguments; }              \
+    returnType name parameters { return simd::wideAvailable ? name##Wide arguments : name##Base arguments; }
 
 namespace simd
 {
+/** True when the processor runs AVX2 with FMA. */
+extern const bool wideAvailable;
+
 using Quad = double __attribute__ ((vector_size (32)));
 using Pair = double __attribute__ ((vector_size (16)));
-using QuadMask = long long __attribute__ ((vector_size (32)));
 using PairMask = long long __attribute__ ((vector_size (16)));
 
-constexpr unsigned quadLanes = 4;
+template <typename Vector>
+constexpr std::size_t lanes = sizeof (Vector) / sizeof (double);
 
-SORVANE_INLINE Quad load (const double* p)
+template <typename Vector>
+SORVANE_INLINE Vector load (const double* p)
 {
-    Quad v;
+    Vector v;
     std::memcpy (&v, p, sizeof v);
     return v;
 }
 
-SORVANE_INLINE void store (double* p, Quad v) { std::memcpy (p, &v, sizeof v); }
+template <typename Vector>
+SORVANE_INLINE void store (double* p, Vector v)
+{
+    std::memcpy (p, &v, sizeof v);
+}
 }

@@ -5,28 +5,23 @@ namespace coder::dspcodegen
 {
 namespace
 {
-    using simd::load;
-    using simd::Quad;
-    using simd::store;
-    constexpr std::size_t lanes = simd::quadLanes;
-
-    // Frames per pass: each input vector loaded once feeds every dense
-    // branch, which keeps the loads well below the multiply-adds.
+    // Each input vector loaded once feeds every dense branch, which keeps the
+    // loads well below the multiply-adds.
     constexpr std::size_t vectorsPerPass = 3;
-    constexpr std::size_t framesPerPass = vectorsPerPass * lanes;
 
-    template <typename Branches>
-    SORVANE_INLINE void denseBranchesForPass (const double* in, const Branches& b, double (*result)[framesPerPass])
+    template <typename Vec, typename Branches>
+    SORVANE_INLINE void denseBranchesForPass (const double* in, const Branches& b, double* result, std::size_t resultStride)
     {
+        constexpr auto lanes = simd::lanes<Vec>;
         constexpr auto dense = Branches::denseCount;
-        Quad sum[dense][vectorsPerPass] = {};
+        Vec sum[dense][vectorsPerPass] = {};
 
         for (std::size_t k = 0; k < Branches::tapsPerPhase; ++k)
         {
             const double* source = in - k;
-            Quad x[vectorsPerPass];
+            Vec x[vectorsPerPass];
             for (std::size_t v = 0; v < vectorsPerPass; ++v)
-                x[v] = load (source + v * lanes);
+                x[v] = simd::load<Vec> (source + v * lanes);
 
             for (std::size_t d = 0; d < dense; ++d)
             {
@@ -38,7 +33,7 @@ namespace
 
         for (std::size_t d = 0; d < dense; ++d)
             for (std::size_t v = 0; v < vectorsPerPass; ++v)
-                store (result[d] + v * lanes, sum[d][v]);
+                simd::store (result + d * resultStride + v * lanes, sum[d][v]);
     }
 
     template <typename Branches>
@@ -50,20 +45,21 @@ namespace
         return sum;
     }
 
-    template <typename Branches>
-    SORVANE_INLINE void run (const double* in, const Branches& b, double* out, std::size_t frames)
+    template <typename Vec, typename Branches>
+    SORVANE_INLINE void interpolateBody (const double* in, const Branches& b, double* out, std::size_t frames)
     {
         constexpr auto factor = Branches::factor;
         constexpr auto dense = Branches::denseCount;
+        constexpr auto framesPerPass = vectorsPerPass * simd::lanes<Vec>;
         std::size_t j = 0;
 
-        double result[dense][framesPerPass];
+        double result[dense * framesPerPass];
         for (; j + framesPerPass <= frames; j += framesPerPass)
         {
-            denseBranchesForPass (in + j, b, result);
+            denseBranchesForPass<Vec> (in + j, b, result, framesPerPass);
             for (std::size_t f = 0; f < framesPerPass; ++f)
                 for (std::size_t d = 0; d < dense; ++d)
-                    out[factor * (j + f) + b.densePhase[d]] = result[d][f];
+                    out[factor * (j + f) + b.densePhase[d]] = result[d * framesPerPass + f];
         }
 
         for (; j < frames; ++j)
@@ -76,13 +72,6 @@ namespace
     }
 }
 
-SORVANE_MULTIVERSION void interpolate (const double* in, const X4Branches& branches, double* out, std::size_t frames)
-{
-    run (in, branches, out, frames);
-}
-
-SORVANE_MULTIVERSION void interpolate (const double* in, const X2Branches& branches, double* out, std::size_t frames)
-{
-    run (in, branches, out, frames);
-}
+SORVANE_DISPATCHED (void, interpolate, (const double* in, const X4Branches& branches, double* out, std::size_t frames), (in, branches, out, frames))
+SORVANE_DISPATCHED (void, interpolate, (const double* in, const X2Branches& branches, double* out, std::size_t frames), (in, branches, out, frames))
 }

@@ -6,28 +6,24 @@ namespace coder::dspcodegen
 {
 namespace
 {
-    using simd::load;
-    using simd::store;
-    using Vec = simd::Quad;
-    constexpr std::size_t lanes = simd::quadLanes;
-
     // Several output vectors per tap, so each coefficient is loaded once for
     // many products and the adds of independent vectors overlap.
-    template <std::size_t Vectors, bool Accumulate>
+    template <typename Vec, std::size_t Vectors, bool Accumulate>
     SORVANE_INLINE void tapsForVectors (const double* in, const Tap* taps, std::size_t numTaps, double* out)
     {
+        constexpr auto lanes = simd::lanes<Vec>;
         Vec sum[Vectors];
         std::size_t first = 0;
 
         if constexpr (Accumulate)
         {
             for (std::size_t v = 0; v < Vectors; ++v)
-                sum[v] = load (out + v * lanes);
+                sum[v] = simd::load<Vec> (out + v * lanes);
         }
         else
         {
             for (std::size_t v = 0; v < Vectors; ++v)
-                sum[v] = taps[0].coefficient * load (in - taps[0].delay + v * lanes);
+                sum[v] = taps[0].coefficient * simd::load<Vec> (in - taps[0].delay + v * lanes);
             first = 1;
         }
 
@@ -36,16 +32,18 @@ namespace
             const double* source = in - taps[t].delay;
             const double c = taps[t].coefficient;
             for (std::size_t v = 0; v < Vectors; ++v)
-                sum[v] += c * load (source + v * lanes);
+                sum[v] += c * simd::load<Vec> (source + v * lanes);
         }
 
         for (std::size_t v = 0; v < Vectors; ++v)
-            store (out + v * lanes, sum[v]);
+            simd::store (out + v * lanes, sum[v]);
     }
 
-    template <bool Accumulate>
+    template <typename Vec, bool Accumulate>
     SORVANE_INLINE void run (const double* in, const Tap* taps, std::size_t numTaps, double* out, std::size_t count)
     {
+        constexpr auto lanes = simd::lanes<Vec>;
+
         if (numTaps == 0)
         {
             if constexpr (! Accumulate)
@@ -56,10 +54,10 @@ namespace
         std::size_t q = 0;
 
         for (; q + 4 * lanes <= count; q += 4 * lanes)
-            tapsForVectors<4, Accumulate> (in + q, taps, numTaps, out + q);
+            tapsForVectors<Vec, 4, Accumulate> (in + q, taps, numTaps, out + q);
 
         for (; q + lanes <= count; q += lanes)
-            tapsForVectors<1, Accumulate> (in + q, taps, numTaps, out + q);
+            tapsForVectors<Vec, 1, Accumulate> (in + q, taps, numTaps, out + q);
 
         for (; q < count; ++q)
         {
@@ -70,15 +68,20 @@ namespace
             out[q] = sum;
         }
     }
+
+    template <typename Vec>
+    SORVANE_INLINE void applyTapsBody (const double* in, const Tap* taps, std::size_t numTaps, double* out, std::size_t count)
+    {
+        run<Vec, false> (in, taps, numTaps, out, count);
+    }
+
+    template <typename Vec>
+    SORVANE_INLINE void accumulateTapsBody (const double* in, const Tap* taps, std::size_t numTaps, double* out, std::size_t count)
+    {
+        run<Vec, true> (in, taps, numTaps, out, count);
+    }
 }
 
-SORVANE_MULTIVERSION void applyTaps (const double* in, const Tap* taps, std::size_t numTaps, double* out, std::size_t count)
-{
-    run<false> (in, taps, numTaps, out, count);
-}
-
-SORVANE_MULTIVERSION void accumulateTaps (const double* in, const Tap* taps, std::size_t numTaps, double* out, std::size_t count)
-{
-    run<true> (in, taps, numTaps, out, count);
-}
+SORVANE_DISPATCHED (void, applyTaps, (const double* in, const Tap* taps, std::size_t numTaps, double* out, std::size_t count), (in, taps, numTaps, out, count))
+SORVANE_DISPATCHED (void, accumulateTaps, (const double* in, const Tap* taps, std::size_t numTaps, double* out, std::size_t count), (in, taps, numTaps, out, count))
 }
