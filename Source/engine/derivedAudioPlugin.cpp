@@ -5,6 +5,23 @@ derivedAudioPlugin::derivedAudioPlugin()
     calculateCoefficients();
 }
 
+void derivedAudioPlugin::reserve (std::size_t maxFrames)
+{
+    constexpr std::size_t channels = 2, largestFactor = 4;
+    gainedInput.reserve (channels * maxFrames);
+    upsampled.reserve (channels * largestFactor * maxFrames);
+    mixed.reserve (channels * largestFactor * maxFrames);
+
+    up4x44k.reserve (maxFrames);
+    up4x48k.reserve (maxFrames);
+    up2x88k.reserve (maxFrames);
+    up2x96k.reserve (maxFrames);
+    down4x44k.reserve (4 * maxFrames);
+    down4x48k.reserve (4 * maxFrames);
+    down2x88k.reserve (2 * maxFrames);
+    down2x96k.reserve (2 * maxFrames);
+}
+
 void derivedAudioPlugin::propertyChanged (bool needsRedesign)
 {
     // The value is stored before this call; the flags follow it, so the audio

@@ -8,6 +8,9 @@
 #include <atomic>
 #include <cstdint>
 
+static_assert (std::atomic<double>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+               "properties cross threads without locks");
+
 /** The cross-mix engine: every piece of DSP state of the stereo processor.
 
     Properties are written by the parameter listener on any thread and read by
@@ -30,6 +33,10 @@ public:
 
     /** One block: n frames by 2 channels in, n frames by 2 channels out. */
     void stepImpl (const array& input, array& output);
+
+    /** Sizes every working array for blocks of up to `maxFrames`, so that the
+        audio thread never allocates for blocks that fit. */
+    void reserve (std::size_t maxFrames);
 
     /** Called after a property was stored: announces it to the audio thread. */
     void propertyChanged (bool needsRedesign);

@@ -103,30 +103,39 @@ TEST (EngineSafety, BlocksLongerThanTheFifoArriveWhole)
     EXPECT_NE (out (frames - 1, 1), 0.0);
 }
 
-TEST (EngineSafety, ProcessingAllocatesNothingOnceTheLargestBlockWasSeen)
+// Either reserved up front or grown by the largest block seen, the working
+// storage is never allocated again on the audio thread.
+TEST (EngineSafety, ProcessingAllocatesNothingForBlocksThatFit)
 {
-    for (double rate : { 22050.0, 44100.0, 48000.0, 88200.0, 96000.0, 192000.0 })
-    {
-        SCOPED_TRACE (rate);
-        auto engine = engineAt (rate);
-        Array out;
-        engine->stepImpl (toArray (noise (4096, 1)), out);
-
-        const auto input = noise (4096, 2);
-        std::vector<Array> blocks;
-        for (std::size_t n : { 1u, 3u, 31u, 512u, 4096u, 0u })
-            blocks.push_back (toArray (input, 0, n));
-
-        AllocationCounter counter;
-        for (const auto& block : blocks)
+    for (bool reserveUpFront : { true, false })
+        for (double rate : { 22050.0, 44100.0, 48000.0, 88200.0, 96000.0, 192000.0 })
         {
-            engine->lowpassCutoffHz = 900.0;
-            engine->propertyChanged (true);
-            engine->applyPropertyChanges();
-            engine->stepImpl (block, out);
+            SCOPED_TRACE (std::to_string (rate) + (reserveUpFront ? " reserved" : " grown"));
+            auto engine = engineAt (rate);
+            Array out;
+            out.reserve (2 * 4096);
+            if (reserveUpFront)
+                engine->reserve (4096);
+            else
+                engine->stepImpl (toArray (noise (4096, 1)), out);
+
+            const auto input = noise (4096, 2);
+            std::vector<Array> blocks;
+            for (std::size_t n : { 1u, 3u, 31u, 512u, 4096u, 0u })
+                blocks.push_back (toArray (input, 0, n));
+
+            AllocationCounter counter;
+            for (const auto& block : blocks)
+                for (bool bypass : { false, true, false })
+                {
+                    engine->bypass = bypass;
+                    engine->lowpassCutoffHz = 900.0;
+                    engine->propertyChanged (true);
+                    engine->applyPropertyChanges();
+                    engine->stepImpl (block, out);
+                }
+            EXPECT_EQ (counter.count(), 0u);
         }
-        EXPECT_EQ (counter.count(), 0u);
-    }
 }
 
 TEST (EngineSafety, AnEngineFitsOnAThreadStack)

@@ -30,6 +30,13 @@ public:
         phase = Factor - 1;
     }
 
+    void reserve (std::size_t samples)
+    {
+        for (auto& h : history)
+            h.reserve (samples);
+        branchInput.resize (std::max (branchInput.size(), samples / Factor + TapsPerPhase));
+    }
+
     bool isFinite() const { return history[0].isFinite() && history[1].isFinite(); }
 
     /** The phase of the next input sample; an output is completed by the

@@ -28,6 +28,12 @@ public:
             h.clear();
     }
 
+    void reserve (std::size_t frames)
+    {
+        for (auto& h : history)
+            h.reserve (frames);
+    }
+
     bool isFinite() const { return history[0].isFinite() && history[1].isFinite(); }
 
     /** input: n frames by 2 channels; output: Factor n frames by 2 channels. */

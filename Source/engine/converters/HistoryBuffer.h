@@ -16,12 +16,17 @@ public:
     explicit HistoryBuffer (std::size_t historyLength)
         : history (historyLength), samples (historyLength, 0.0) {}
 
-    /** Appends a block after the history; returns the start of the history. */
-    const double* load (const double* block, std::size_t length)
+    /** Sizes the storage for blocks of up to `length` samples. */
+    void reserve (std::size_t length)
     {
         if (samples.size() < history + length)
             samples.resize (history + length);
+    }
 
+    /** Appends a block after the history; returns the start of the history. */
+    const double* load (const double* block, std::size_t length)
+    {
+        reserve (length);
         std::copy (block, block + length, samples.begin() + static_cast<std::ptrdiff_t> (history));
         loaded = length;
         return samples.data();

@@ -26,6 +26,9 @@ public:
         stage.stepImpl (input, output);
     }
 
+    /** Sizes every buffer for input blocks of up to `frames` frames. */
+    void reserve (std::size_t frames) { stage.reserve (frames); }
+
     /** Back to silence, if it has been used; an unused instance stays untouched. */
     void resetState()
     {
