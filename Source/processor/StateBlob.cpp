@@ -26,6 +26,18 @@ namespace
         return count;
     }
 
+    /** The parser returns what it has read when a text stops short, even
+        inside a tag, and often reports nothing: a text cut short would then
+        reset every parameter it no longer reaches. A whole document ends by
+        closing its root. */
+    bool closesItsRoot (const juce::String& text, const juce::XmlElement& root)
+    {
+        const auto ending = text.trimEnd();
+        if (ending.endsWith ("</" + root.getTagName() + ">"))
+            return true;
+        return root.getFirstChildElement() == nullptr && ending.endsWith ("/>");
+    }
+
     void dropValuesThatAreNotNumbers (juce::ValueTree& tree)
     {
         static const juce::Identifier value { "value" };
@@ -60,8 +72,11 @@ juce::ValueTree read (const void* data, int sizeInBytes, const juce::Identifier&
     if (! juce::CharPointer_UTF8::isValidString (chars, static_cast<int> (textBytes)) || tagOpenings (chars) > maxTagOpenings)
         return {};
 
-    const auto xml = juce::parseXML (juce::String::fromUTF8 (chars));
-    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (treeType.toString()))
+    const auto xmlText = juce::String::fromUTF8 (chars);
+    juce::XmlDocument document (xmlText);
+    const auto xml = document.getDocumentElement();
+    if (xml == nullptr || document.getLastParseError().isNotEmpty() || ! closesItsRoot (xmlText, *xml)
+        || ! xml->getTagName().equalsIgnoreCase (treeType.toString()))
         return {};
 
     auto tree = juce::ValueTree::fromXml (*xml);
