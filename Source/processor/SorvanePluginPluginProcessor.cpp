@@ -3,6 +3,7 @@
 #include "ParameterLayout.h"
 #include "StateBlob.h"
 
+#include <array>
 #include <cmath>
 #include <type_traits>
 
@@ -19,18 +20,34 @@ struct ChannelLevels
     double rms = 0.0;
 };
 
+/** Peak and RMS of one channel. Four independent running values let the
+    loop run as fast as the samples load, instead of waiting on one sum. */
 template <typename Sample>
 ChannelLevels measure (const Sample* samples, int numSamples)
 {
-    ChannelLevels levels;
-    double sumOfSquares = 0.0;
-    for (int i = 0; i < numSamples; ++i)
+    constexpr int lanes = 4;
+    std::array<double, lanes> peaks {}, sums {};
+
+    int i = 0;
+    for (; i + lanes <= numSamples; i += lanes)
+        for (int lane = 0; lane < lanes; ++lane)
+        {
+            const auto x = static_cast<double> (samples[i + lane]);
+            peaks[static_cast<std::size_t> (lane)] = std::max (peaks[static_cast<std::size_t> (lane)], std::abs (x));
+            sums[static_cast<std::size_t> (lane)] += x * x;
+        }
+    for (; i < numSamples; ++i)
     {
         const auto x = static_cast<double> (samples[i]);
-        levels.peak = std::max (levels.peak, std::abs (x));
-        sumOfSquares += x * x;
+        peaks[0] = std::max (peaks[0], std::abs (x));
+        sums[0] += x * x;
     }
-    levels.rms = std::sqrt (sumOfSquares / numSamples);
+
+    // NaN samples are skipped by the peak and reach the sum.
+    ChannelLevels levels;
+    for (int lane = 0; lane < lanes; ++lane)
+        levels.peak = std::max (levels.peak, peaks[static_cast<std::size_t> (lane)]);
+    levels.rms = std::sqrt ((sums[0] + sums[1] + sums[2] + sums[3]) / numSamples);
     return levels;
 }
 }
