@@ -14,8 +14,6 @@ DisplayFeed::DisplayFeed()
 {
 }
 
-DisplayFeed::~DisplayFeed() { stopTimer(); }
-
 void DisplayFeed::setView (Slot slot, AnalysisView* view)
 {
     views[static_cast<std::size_t> (slot)] = view;

@@ -25,7 +25,6 @@ public:
     };
 
     DisplayFeed();
-    ~DisplayFeed() override;
 
     /** Registers a view, or clears its slot with nullptr. Message thread. */
     void setView (Slot slot, AnalysisView* view);

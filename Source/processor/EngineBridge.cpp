@@ -44,9 +44,11 @@ void prepareEngine (SorvanePluginStackData* sd, double sampleRate)
     input.set_size (maxEngineChunk, 2);
     std::fill (input.begin(), input.end(), 0.0);
     engine->stepImpl (input, sd->pd->outputMatrix);
-    bool expected = false;
     if (wasBypassed)
+    {
+        bool expected = false;
         engine->bypass.compare_exchange_strong (expected, true);
+    }
 
     engine->resetImpl();
 }
