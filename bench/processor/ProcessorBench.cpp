@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace
 {
 constexpr int blockSize = 512;
@@ -99,10 +101,17 @@ void processDoubleFeedingViews (benchmark::State& state) { processBlock<double> 
 void processFloatFeedingViews (benchmark::State& state) { processBlock<float> (state, true); }
 }
 
-BENCHMARK (engineStep)->Arg (44100)->Arg (48000)->Arg (96000);
-BENCHMARK (processDouble)->Arg (44100)->Arg (48000)->Arg (96000);
-BENCHMARK (processFloat)->Arg (44100)->Arg (48000)->Arg (96000);
-BENCHMARK (processDoubleFeedingViews)->Arg (44100)->Arg (48000)->Arg (96000);
-BENCHMARK (processFloatFeedingViews)->Arg (44100)->Arg (48000)->Arg (96000);
+// With repetitions, the fastest run is the one least disturbed by other work
+// on the machine, so it is reported beside the usual statistics.
+double fastest (const std::vector<double>& runs) { return *std::min_element (runs.begin(), runs.end()); }
+
+#define SORVANE_BENCHMARK_AT_RATES(function) \
+    BENCHMARK (function)->Arg (44100)->Arg (48000)->Arg (96000)->ComputeStatistics ("min", fastest)
+
+SORVANE_BENCHMARK_AT_RATES (engineStep);
+SORVANE_BENCHMARK_AT_RATES (processDouble);
+SORVANE_BENCHMARK_AT_RATES (processFloat);
+SORVANE_BENCHMARK_AT_RATES (processDoubleFeedingViews);
+SORVANE_BENCHMARK_AT_RATES (processFloatFeedingViews);
 
 BENCHMARK_MAIN();
