@@ -128,37 +128,33 @@ void SorvanePluginAudioProcessor::processChunk (Sample* const* channels, int num
     constexpr bool isDouble = std::is_same_v<Sample, double>;
     const bool inPlace = isDouble && numChannels >= 2;
 
-    double* left = channelPadBuffer.getWritePointer (0);
-    double* right = channelPadBuffer.getWritePointer (1);
+    std::array<double*, 2> engineChannels { channelPadBuffer.getWritePointer (0), channelPadBuffer.getWritePointer (1) };
 
     if constexpr (isDouble)
-    {
         if (inPlace)
-        {
-            left = channels[0] + offset;
-            right = channels[1] + offset;
-        }
-    }
+            engineChannels = { channels[0] + offset, channels[1] + offset };
 
     if (! inPlace)
-    {
         for (int c = 0; c < 2; ++c)
         {
-            double* staged = c == 0 ? left : right;
+            auto* staged = engineChannels[static_cast<std::size_t> (c)];
             if (c < numChannels)
                 std::copy_n (channels[c] + offset, numSamples, staged);
             else
                 std::fill_n (staged, numSamples, 0.0);
         }
-    }
 
+    auto [left, right] = engineChannels;
     int leftSize = numSamples, rightSize = numSamples;
     processEntryPoint (&stackData, numSamples, left, &numSamples, right, &numSamples, left, &leftSize, right, &rightSize);
 
     if (! inPlace)
         for (int c = 0; c < std::min (numChannels, 2); ++c)
-            std::transform (c == 0 ? left : right, (c == 0 ? left : right) + numSamples, channels[c] + offset, [] (double x)
+        {
+            const auto* processed = engineChannels[static_cast<std::size_t> (c)];
+            std::transform (processed, processed + numSamples, channels[c] + offset, [] (double x)
                             { return static_cast<Sample> (x); });
+        }
 
     if (numChannels >= 2)
         displayFeed.push (left, right, numSamples, offset);
