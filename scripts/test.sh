@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test suite:
-# the release build with all tests, the format check, and the engine tests
-# again under the address and undefined-behaviour sanitizers.
+# the release build with all tests, the format check, the engine and
+# processor tests again under the address and undefined-behaviour
+# sanitizers (the processor's include the state fuzzing), and the processor
+# tests under the thread sanitizer. The sanitizer builds make only the test
+# executables they run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +16,10 @@ cmake --preset release
 cmake --build --preset release
 ctest --preset release
 
-cmake --preset asan -DSORVANE_TEST_SUITES=engine
-cmake --build --preset asan --target engine_tests
+cmake --preset asan -DSORVANE_TEST_SUITES="engine;processor"
+cmake --build --preset asan --target engine_tests processor_tests
 ctest --preset asan
+
+cmake --preset tsan -DSORVANE_TEST_SUITES="engine;processor"
+cmake --build --preset tsan --target engine_tests processor_tests
+ctest --preset tsan
