@@ -1,0 +1,44 @@
+#pragma once
+
+#include "MeterBallistics.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+
+namespace Gui
+{
+/** A level bar growing upward from the bottom, with peak hold; it can
+        also be drawn twice with a more opaque overlay, or hidden so that only
+        the held peak shows as a number. Reads its level in dB from
+        valueSource on every paint and repaints 60 times a second.
+        Message thread only.
+    */
+class HorizontalMeter : public juce::Component, private juce::Timer
+{
+public:
+    HorizontalMeter (std::function<float()>&& valueSource, bool doubleFill, bool hideBar, bool showValue);
+    ~HorizontalMeter() override;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+    const MeterBallistics& getBallistics() const noexcept { return ballistics; }
+
+private:
+    void timerCallback() override;
+    void paintBar (juce::Graphics&, float barHeight);
+    void paintPeakValue (juce::Graphics&);
+
+    std::function<float()> valueSource;
+    const int refreshRate = 60;
+    juce::ColourGradient barGradient, overlayGradient;
+    MeterBallistics ballistics { refreshRate };
+    const bool doubleFill, hideBar, showValue;
+
+    // Kept between paints so that a frame builds no new path.
+    juce::Path background, bar;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HorizontalMeter)
+};
+}
