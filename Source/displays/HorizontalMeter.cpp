@@ -37,6 +37,26 @@ void HorizontalMeter::resized()
 
     background.clear();
     background.addRoundedRectangle (2.0f, 2.0f, (float) juce::jmax (getWidth() - 4, 0), (float) juce::jmax (getHeight() - 4, 0), cornerSize);
+    drawFullBar();
+}
+
+void HorizontalMeter::drawFullBar()
+{
+    fullBar = {};
+
+    if (hideBar || getWidth() <= 0 || getHeight() <= 0)
+        return;
+
+    fullBar = juce::Image (juce::Image::ARGB, getWidth(), getHeight(), true, juce::SoftwareImageType());
+    juce::Graphics g (fullBar);
+    g.setGradientFill (barGradient);
+    g.fillAll();
+
+    if (doubleFill)
+    {
+        g.setGradientFill (overlayGradient);
+        g.fillAll();
+    }
 }
 
 void HorizontalMeter::paint (juce::Graphics& g)
@@ -67,21 +87,22 @@ void HorizontalMeter::paintBar (juce::Graphics& g, float barHeight)
     bar.clear();
     bar.addRoundedRectangle (2.0f, innerHeight + 2.0f - barHeight, innerWidth, barHeight, cornerSize);
 
-    g.setGradientFill (barGradient);
+    g.setFillType (juce::FillType (fullBar, {}));
     g.fillPath (bar);
-
-    if (doubleFill)
-    {
-        g.setGradientFill (overlayGradient);
-        g.fillPath (bar);
-    }
 }
 
 void HorizontalMeter::paintPeakValue (juce::Graphics& g)
 {
     const auto peak = ballistics.displayedPeak;
+
+    if (peak != peakTextValue)
+    {
+        peakTextValue = peak;
+        peakText = juce::String (peak, 1);
+    }
+
     g.setColour (juce::Colour { peak >= 0.0f ? 0xE6D9204Cu : 0xE6EDECEDu });
     g.setFont (12.0f);
-    g.drawText (juce::String (peak, 1), juce::Rectangle<int> { 0, -4, getWidth(), getHeight() }, juce::Justification::centredBottom, true);
+    g.drawText (peakText, juce::Rectangle<int> { 0, -4, getWidth(), getHeight() }, juce::Justification::centredBottom, true);
 }
 }

@@ -5,6 +5,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <limits>
 
 namespace Gui
 {
@@ -28,6 +29,7 @@ public:
 private:
     void timerCallback() override;
     void paintBar (juce::Graphics&, float barHeight);
+    void drawFullBar();
     void paintPeakValue (juce::Graphics&);
 
     std::function<float()> valueSource;
@@ -36,8 +38,14 @@ private:
     MeterBallistics ballistics { refreshRate };
     const bool doubleFill, hideBar, showValue;
 
-    // Kept between paints so that a frame builds no new path.
+    // Built when the size changes, so that a frame builds no new path and
+    // no gradient: the bar is cut out of a pre-drawn full-height bar.
     juce::Path background, bar;
+    juce::Image fullBar;
+
+    // The peak text changes only every fifth frame; it is rebuilt only then.
+    float peakTextValue = std::numeric_limits<float>::quiet_NaN();
+    juce::String peakText;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HorizontalMeter)
 };
