@@ -38,6 +38,8 @@ TEST (ButtonBackground, IsAnInsetPillWithHalfHeightCorners)
     }
 
     EXPECT_EQ (image.getPixelAt (3, 3).getAlpha(), 0);
+    EXPECT_EQ (image.getPixelAt (3, 4).getAlpha(), 0);
+    EXPECT_EQ (image.getPixelAt (4, 3).getAlpha(), 0);
     EXPECT_EQ (image.getPixelAt (116, 26).getAlpha(), 0);
 
     // The grey outline runs along the inset edge.
