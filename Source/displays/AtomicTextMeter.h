@@ -7,9 +7,9 @@
 namespace Gui
 {
 /** A level in dB as a whole number, red from 0 dB up. Reads valueSource
-        on every paint and repaints about twelve times a second, slow enough
-        to read. Message thread only.
-    */
+    on every paint and repaints about twelve times a second, slow enough
+    to read. Message thread only.
+*/
 class AtomicTextMeter : public juce::Component, private juce::Timer
 {
 public:

@@ -5,8 +5,8 @@
 namespace Gui
 {
 /** The dB marks from +6 down to -60 beside the bar meters, right-aligned
-        to the component's right edge. Paints only when repainted.
-    */
+    to the component's right edge. Paints only when repainted.
+*/
 class HMeterValues : public juce::Component
 {
 public:

@@ -10,11 +10,11 @@
 namespace Gui
 {
 /** A level bar growing upward from the bottom, with peak hold; it can
-        also be drawn twice with a more opaque overlay, or hidden so that only
-        the held peak shows as a number. Reads its level in dB from
-        valueSource on every paint and repaints 60 times a second.
-        Message thread only.
-    */
+    also be drawn twice with a more opaque overlay, or hidden so that only
+    the held peak shows as a number. Reads its level in dB from
+    valueSource on every paint and repaints 60 times a second.
+    Message thread only.
+*/
 class HorizontalMeter : public juce::Component, private juce::Timer
 {
 public:
@@ -23,8 +23,6 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
-
-    const MeterBallistics& getBallistics() const noexcept { return ballistics; }
 
 private:
     void timerCallback() override;
@@ -38,8 +36,9 @@ private:
     MeterBallistics ballistics { refreshRate };
     const bool doubleFill, hideBar, showValue;
 
-    // Built when the size changes, so that a frame builds no new path and
-    // no gradient: the bar is cut out of a pre-drawn full-height bar.
+    // The backing and a full-height bar are drawn when the size changes;
+    // each frame cuts its bar out of fullBar, reusing the bar path's storage,
+    // so that a frame builds neither a gradient table nor a new path.
     juce::Path background, bar;
     juce::Image fullBar;
 

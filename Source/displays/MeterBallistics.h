@@ -3,10 +3,10 @@
 namespace Gui
 {
 /** The movement of a bar meter, advanced once per painted frame: a fast
-        attack and slower release for the level, a slower-falling peak, and
-        the peak shown as a number that only changes every fifth frame so
-        that it stays readable. Values are in dB, starting at the -100 floor.
-    */
+    attack and slower release for the level, a slower-falling peak, and
+    the peak shown as a number that only changes every fifth frame so
+    that it stays readable. Values are in dB, starting at the -100 floor.
+*/
 struct MeterBallistics
 {
     explicit MeterBallistics (int framesPerSecond);

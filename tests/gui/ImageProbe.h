@@ -17,7 +17,7 @@ juce::Image snapshot (juce::Component&);
 
 /** The smallest rectangle holding every pixel the predicate accepts
         inside the area, or nothing when none does.
-    */
+*/
 std::optional<juce::Rectangle<int>> inkBounds (const juce::Image&, juce::Rectangle<int> area, const std::function<bool (juce::Colour)>& isInk);
 std::optional<juce::Rectangle<int>> inkBounds (const juce::Image&, juce::Rectangle<int> area);
 
