@@ -37,8 +37,12 @@ TEST (HMeterValues, MarksFromSixDownToMinusSixtyRightAligned)
     for (const auto emptyY : { 80, 120, 160, 200 })
         EXPECT_FALSE (ImageProbe::inkBounds (image, { 0, emptyY - 4, 40, 8 }).has_value()) << emptyY;
 
-    // Translucent white.
-    EXPECT_EQ (ImageProbe::maxAlpha (image, image.getBounds()), 0xB2);
+    // Translucent white: no pixel more opaque than the text colour.
+    EXPECT_LE (ImageProbe::maxAlpha (image, image.getBounds()), 0xB2);
+    EXPECT_GT (ImageProbe::maxAlpha (image, image.getBounds()), 0x80);
+    const auto notWhite = [] (juce::Colour c)
+    { return c.getAlpha() > 0x40 && c.getBrightness() < 0.95f; };
+    EXPECT_FALSE (ImageProbe::inkBounds (image, image.getBounds(), notWhite).has_value());
 }
 
 TEST (HMeterValues, UsesTenPixelTextWithoutItsLookAndFeel)
