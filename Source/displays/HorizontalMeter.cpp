@@ -87,8 +87,12 @@ void HorizontalMeter::paintBar (juce::Graphics& g, float barHeight)
     bar.clear();
     bar.addRoundedRectangle (2.0f, innerHeight + 2.0f - barHeight, innerWidth, barHeight, cornerSize);
 
-    g.setFillType (juce::FillType (fullBar, {}));
-    g.fillPath (bar);
+    // Clipping and drawing the image untiled is cheaper than an image fill,
+    // which wraps every pixel's position as if the image were a tile.
+    const juce::Graphics::ScopedSaveState unclipped (g);
+    g.reduceClipRegion (bar);
+    g.setOpacity (1.0f);
+    g.drawImageAt (fullBar, 0, 0);
 }
 
 void HorizontalMeter::paintPeakValue (juce::Graphics& g)
