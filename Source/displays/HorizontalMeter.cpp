@@ -37,26 +37,19 @@ void HorizontalMeter::resized()
 
     background.clear();
     background.addRoundedRectangle (2.0f, 2.0f, (float) juce::jmax (getWidth() - 4, 0), (float) juce::jmax (getHeight() - 4, 0), cornerSize);
-    drawFullBar();
+
+    const auto drawBar = ! hideBar && getWidth() > 0 && getHeight() > 0;
+    barImage = drawBar ? imageOf (barGradient) : juce::Image();
+    overlayImage = drawBar && doubleFill ? imageOf (overlayGradient) : juce::Image();
 }
 
-void HorizontalMeter::drawFullBar()
+juce::Image HorizontalMeter::imageOf (const juce::ColourGradient& gradient) const
 {
-    fullBar = {};
-
-    if (hideBar || getWidth() <= 0 || getHeight() <= 0)
-        return;
-
-    fullBar = juce::Image (juce::Image::ARGB, getWidth(), getHeight(), true, juce::SoftwareImageType());
-    juce::Graphics g (fullBar);
-    g.setGradientFill (barGradient);
+    juce::Image image (juce::Image::ARGB, getWidth(), getHeight(), true, juce::SoftwareImageType());
+    juce::Graphics g (image);
+    g.setGradientFill (gradient);
     g.fillAll();
-
-    if (doubleFill)
-    {
-        g.setGradientFill (overlayGradient);
-        g.fillAll();
-    }
+    return image;
 }
 
 void HorizontalMeter::paint (juce::Graphics& g)
@@ -87,12 +80,16 @@ void HorizontalMeter::paintBar (juce::Graphics& g, float barHeight)
     bar.clear();
     bar.addRoundedRectangle (2.0f, innerHeight + 2.0f - barHeight, innerWidth, barHeight, cornerSize);
 
-    // Clipping and drawing the image untiled is cheaper than an image fill,
-    // which wraps every pixel's position as if the image were a tile.
+    // Clipping and drawing the images untiled is cheaper than image fills,
+    // which wrap every pixel's position as if the image were a tile. Both
+    // draws go through the clip's edge coverage, as two fills of the path do.
     const juce::Graphics::ScopedSaveState unclipped (g);
     g.reduceClipRegion (bar);
     g.setOpacity (1.0f);
-    g.drawImageAt (fullBar, 0, 0);
+    g.drawImageAt (barImage, 0, 0);
+
+    if (doubleFill)
+        g.drawImageAt (overlayImage, 0, 0);
 }
 
 void HorizontalMeter::paintPeakValue (juce::Graphics& g)

@@ -27,7 +27,7 @@ public:
 private:
     void timerCallback() override;
     void paintBar (juce::Graphics&, float barHeight);
-    void drawFullBar();
+    juce::Image imageOf (const juce::ColourGradient&) const;
     void paintPeakValue (juce::Graphics&);
 
     std::function<float()> valueSource;
@@ -36,11 +36,11 @@ private:
     MeterBallistics ballistics { refreshRate };
     const bool doubleFill, hideBar, showValue;
 
-    // The backing and a full-height bar are drawn when the size changes;
-    // each frame cuts its bar out of fullBar, reusing the bar path's storage,
-    // so that a frame builds neither a gradient table nor a new path.
+    // The backing and full-height bars are drawn when the size changes; each
+    // frame cuts its bar out of them, reusing the bar path's storage, so that
+    // a frame builds neither a gradient table nor a new path.
     juce::Path background, bar;
-    juce::Image fullBar;
+    juce::Image barImage, overlayImage;
 
     // The peak text changes only every fifth frame; it is rebuilt only then.
     float peakTextValue = std::numeric_limits<float>::quiet_NaN();

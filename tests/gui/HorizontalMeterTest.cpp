@@ -69,6 +69,70 @@ TEST (HorizontalMeter, BarHeightFollowsTheLevel)
     }
 }
 
+namespace
+{
+// The bar drawn the plain way: a dark backing, then the bar filled with
+// its bottom-to-top gradient, a second time with the overlay when doubled.
+juce::Image referenceBar (float level, bool doubleFill, int width, int height)
+{
+    const auto gradient = [height] (juce::uint32 bottom, juce::uint32 middle, juce::uint32 top)
+    {
+        juce::ColourGradient g { juce::Colour { bottom }, 0.0f, (float) height, juce::Colour { top }, 0.0f, 0.0f, false };
+        g.addColour (0.5, juce::Colour { middle });
+        return g;
+    };
+
+    return ImageProbe::draw (width, height, [&] (juce::Graphics& g)
+                             {
+        const auto w = (float) width - 4.0f, h = (float) height - 4.0f;
+        const auto barHeight = juce::jmin (h, (level + 100.0f) * ((float) height - 6.0f) / 106.0f + 6.0f);
+        const juce::Rectangle<float> bar { 2.0f, h + 2.0f - barHeight, w, barHeight };
+
+        g.setColour (juce::Colours::black.withAlpha ((juce::uint8) 0x4C));
+        g.fillRoundedRectangle ({ 2.0f, 2.0f, w, h }, 3.0f);
+        g.setGradientFill (gradient (0xBF440B7D, 0xBF5553A4, 0xBFED1D6B));
+        g.fillRoundedRectangle (bar, 3.0f);
+
+        if (doubleFill)
+        {
+            g.setGradientFill (gradient (0xE6440B7D, 0xE65553A4, 0xE6ED1D6B));
+            g.fillRoundedRectangle (bar, 3.0f);
+        } });
+}
+
+int largestDifference (const juce::Image& a, const juce::Image& b)
+{
+    auto largest = 0;
+
+    for (auto y = 0; y < a.getHeight(); ++y)
+        for (auto x = 0; x < a.getWidth(); ++x)
+        {
+            const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
+            const auto premultiplied = [] (juce::Colour c, juce::uint8 channel)
+            { return (int) channel * c.getAlpha() / 255; };
+
+            for (const auto difference : { p.getAlpha() - q.getAlpha(),
+                                           premultiplied (p, p.getRed()) - premultiplied (q, q.getRed()),
+                                           premultiplied (p, p.getGreen()) - premultiplied (q, q.getGreen()),
+                                           premultiplied (p, p.getBlue()) - premultiplied (q, q.getBlue()) })
+                largest = juce::jmax (largest, std::abs (difference));
+        }
+
+    return largest;
+}
+}
+
+TEST (HorizontalMeter, LooksLikeTheBarFilledWithItsGradients)
+{
+    for (const auto doubleFill : { false, true })
+        for (const auto level : { -100.0f, -45.0f, -6.0f, 10.0f })
+        {
+            SCOPED_TRACE (juce::String (level) + (doubleFill ? " doubled" : " single"));
+            const SettledMeter settled (level, doubleFill, false, false);
+            EXPECT_LE (largestDifference (settled.image, referenceBar (level, doubleFill, 30, 223)), 3);
+        }
+}
+
 TEST (HorizontalMeter, BarIsInsetTwoPixelsOverADarkBacking)
 {
     const SettledMeter settled (-40.0f, false, false, false);
