@@ -2,6 +2,8 @@
 
 #include "lookandfeel/Palette.h"
 
+#include <cmath>
+
 namespace PolarityIndicator
 {
 void paint (juce::Graphics& g, int height, float value)
@@ -22,9 +24,11 @@ void paint (juce::Graphics& g, int height, float value)
         g.drawText (text, juce::Rectangle<int> { 18, (int) (y - 6.0f), 20, 12 }, juce::Justification::centredLeft, true);
     }
 
-    if (value != 0.0f)
+    // Nothing to show for no correlation or a reading that is not a number;
+    // a reading past either end sits on that end.
+    if (value != 0.0f && ! std::isnan (value))
     {
-        const auto y = ((value + 1.0f) * -0.5f + 1.0f) * length + top;
+        const auto y = ((juce::jlimit (-1.0f, 1.0f, value) + 1.0f) * -0.5f + 1.0f) * length + top;
         g.setColour (Palette::violet);
         g.fillEllipse (7.0f, y - 3.0f, 6.0f, 6.0f);
     }

@@ -2,6 +2,7 @@
 #include "displays/PolarityLines.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace
 {
@@ -62,5 +63,24 @@ TEST (PolarityIndicators, AllThreeDrawTheScaleAndADotAtTheValue)
     {
         SCOPED_TRACE ("PolarLevelPolarityLine");
         expectScaleAndDot<PolarLevelPolarityLine>();
+    }
+}
+
+TEST (PolarityIndicators, ReadingsOffTheScaleStayOnIt)
+{
+    // A correlation that is not a number shows no dot; one beyond the
+    // scale sits at its end rather than somewhere off the component.
+    const auto nan = drawIndicator<PolarityLine> (std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FALSE (ImageProbe::inkBounds (nan, nan.getBounds(), isDot).has_value());
+
+    const std::pair<float, float> cases[] { { 3.0f, 12.0f }, { std::numeric_limits<float>::infinity(), 12.0f }, { -1.0e30f, 188.0f } };
+
+    for (const auto& [value, y] : cases)
+    {
+        SCOPED_TRACE (value);
+        const auto image = drawIndicator<PolarityLine> (value);
+        const auto dot = ImageProbe::inkBounds (image, image.getBounds(), isDot);
+        ASSERT_TRUE (dot.has_value());
+        EXPECT_NEAR (dot->toFloat().getCentreY(), y, 0.6f);
     }
 }
