@@ -144,4 +144,6 @@ INSTANTIATE_TEST_SUITE_P (Heights,
                           ToggleDrawing,
                           ::testing::Values (ToggleGeometry { 20, { 4.0f, 2.5f, 15.0f, 15.0f }, 25 },
                                              ToggleGeometry { 10, { 4.0f, 1.25f, 7.5f, 7.5f }, 18 },
-                                             ToggleGeometry { 30, { 4.0f, 7.5f, 15.0f, 15.0f }, 25 }));
+                                             ToggleGeometry { 30, { 4.0f, 7.5f, 15.0f, 15.0f }, 25 }),
+                          [] (const auto& info)
+                          { return std::to_string (info.param.height) + "PixelsHigh"; });
