@@ -69,6 +69,11 @@ struct ToggleGeometry
     int textStart;
 };
 
+void PrintTo (const ToggleGeometry& geometry, std::ostream* os)
+{
+    *os << geometry.height << " pixels high";
+}
+
 class ToggleDrawing : public ::testing::TestWithParam<ToggleGeometry>
 {
 protected:
@@ -145,5 +150,5 @@ INSTANTIATE_TEST_SUITE_P (Heights,
                           ::testing::Values (ToggleGeometry { 20, { 4.0f, 2.5f, 15.0f, 15.0f }, 25 },
                                              ToggleGeometry { 10, { 4.0f, 1.25f, 7.5f, 7.5f }, 18 },
                                              ToggleGeometry { 30, { 4.0f, 7.5f, 15.0f, 15.0f }, 25 }),
-                          [] (const auto& info)
-                          { return std::to_string (info.param.height) + "PixelsHigh"; });
+                          [] (const auto& testInfo)
+                          { return std::to_string (testInfo.param.height) + "PixelsHigh"; });
