@@ -8,6 +8,8 @@ packages=(
     juce-modules-source cmake ninja-build g++ pkgconf ccache libjack-jackd2-dev
     # tests, benchmarks and tooling
     libgtest-dev libgmock-dev libbenchmark-dev clang-format
+    # the typeface the look and feel and the GUI tests draw text with
+    fonts-dejavu-core
 )
 
 missing=()

@@ -1,0 +1,146 @@
+// Cost of one paint of each look-and-feel control and meter at the size the
+// editor gives it, drawn by the software renderer into an image.
+
+#include "displays/AtomicTextMeter.h"
+#include "displays/HMeterValues.h"
+#include "displays/HorizontalMeter.h"
+#include "displays/PolarityLines.h"
+#include "lookandfeel/ZovOdeLookAndFeel.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+ZovOdeLookAndFeel& lookAndFeel()
+{
+    static ZovOdeLookAndFeel instance;
+    return instance;
+}
+
+void paintRepeatedly (benchmark::State& state, juce::Component& component, int width, int height)
+{
+    component.setLookAndFeel (&lookAndFeel());
+    component.setSize (width, height);
+    juce::Image image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
+
+    for (auto _ : state)
+    {
+        juce::Graphics g (image);
+        component.paintEntireComponent (g, false);
+        benchmark::DoNotOptimize (image.getPixelData());
+    }
+
+    component.setLookAndFeel (nullptr);
+}
+
+// A level that moves every frame, as programme material does.
+std::function<float()> movingLevel()
+{
+    return [frame = 0]() mutable
+    { return -30.0f + 20.0f * std::sin (0.1f * (float) frame++); };
+}
+
+void barMeter (benchmark::State& state)
+{
+    Gui::HorizontalMeter meter (movingLevel(), false, false, false);
+    paintRepeatedly (state, meter, 30, 223);
+}
+
+void doubleFilledBarMeter (benchmark::State& state)
+{
+    Gui::HorizontalMeter meter (movingLevel(), true, false, false);
+    paintRepeatedly (state, meter, 30, 223);
+}
+
+void peakValueMeter (benchmark::State& state)
+{
+    Gui::HorizontalMeter meter (movingLevel(), false, true, true);
+    paintRepeatedly (state, meter, 30, 223);
+}
+
+void numericReadout (benchmark::State& state)
+{
+    Gui::AtomicTextMeter readout (movingLevel());
+    paintRepeatedly (state, readout, 30, 20);
+}
+
+void meterScale (benchmark::State& state)
+{
+    Gui::HMeterValues scale;
+    paintRepeatedly (state, scale, 20, 223);
+}
+
+void polarityIndicator (benchmark::State& state)
+{
+    PolarityLine indicator;
+    indicator.value = 0.4f;
+    paintRepeatedly (state, indicator, 40, 200);
+}
+
+void rotaryKnob (benchmark::State& state)
+{
+    juce::Slider knob (juce::Slider::RotaryHorizontalVerticalDrag, juce::Slider::TextBoxBelow);
+    knob.setTextBoxStyle (juce::Slider::TextBoxBelow, false, 75, 20);
+    knob.setRotaryParameters (1.2f * juce::MathConstants<float>::pi, 2.8f * juce::MathConstants<float>::pi, true);
+    knob.setRange (20.0, 8000.0);
+    knob.setValue (700.0);
+    paintRepeatedly (state, knob, 100, 100);
+}
+
+void linearSlider (benchmark::State& state)
+{
+    juce::Slider slider (juce::Slider::LinearHorizontal, juce::Slider::TextBoxRight);
+    slider.setTextBoxStyle (juce::Slider::TextBoxRight, false, 75, 20);
+    slider.setValue (0.3);
+    paintRepeatedly (state, slider, 200, 40);
+}
+
+void toggleButton (benchmark::State& state)
+{
+    juce::ToggleButton toggle ("Regulate");
+    toggle.setToggleState (true, juce::dontSendNotification);
+    paintRepeatedly (state, toggle, 110, 30);
+}
+
+void textButton (benchmark::State& state)
+{
+    juce::TextButton button ("Settings");
+    paintRepeatedly (state, button, 100, 28);
+}
+
+void comboBox (benchmark::State& state)
+{
+    juce::ComboBox box;
+    box.addItemList ({ "1024", "2048", "4096" }, 1);
+    box.setSelectedId (2, juce::dontSendNotification);
+    paintRepeatedly (state, box, 100, 28);
+}
+
+void label (benchmark::State& state)
+{
+    juce::Label caption ({}, "Feedback");
+    paintRepeatedly (state, caption, 110, 20);
+}
+}
+
+BENCHMARK (barMeter);
+BENCHMARK (doubleFilledBarMeter);
+BENCHMARK (peakValueMeter);
+BENCHMARK (numericReadout);
+BENCHMARK (meterScale);
+BENCHMARK (polarityIndicator);
+BENCHMARK (rotaryKnob);
+BENCHMARK (linearSlider);
+BENCHMARK (toggleButton);
+BENCHMARK (textButton);
+BENCHMARK (comboBox);
+BENCHMARK (label);
+
+int main (int argc, char** argv)
+{
+    const juce::ScopedJuceInitialiser_GUI juceGui;
+    benchmark::Initialize (&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,71 @@
+#include "ImageProbe.h"
+
+#include <cstdlib>
+
+namespace ImageProbe
+{
+juce::Image draw (int width, int height, const std::function<void (juce::Graphics&)>& painter)
+{
+    juce::Image image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
+    juce::Graphics g (image);
+    painter (g);
+    return image;
+}
+
+juce::Image snapshot (juce::Component& component)
+{
+    return draw (component.getWidth(), component.getHeight(), [&] (juce::Graphics& g)
+                 { component.paintEntireComponent (g, true); });
+}
+
+std::optional<juce::Rectangle<int>> inkBounds (const juce::Image& image, juce::Rectangle<int> area, const std::function<bool (juce::Colour)>& isInk)
+{
+    std::optional<juce::Rectangle<int>> found;
+    area = area.getIntersection (image.getBounds());
+
+    for (auto y = area.getY(); y < area.getBottom(); ++y)
+        for (auto x = area.getX(); x < area.getRight(); ++x)
+            if (isInk (image.getPixelAt (x, y)))
+                found = found ? found->getUnion ({ x, y, 1, 1 }) : juce::Rectangle<int> { x, y, 1, 1 };
+
+    return found;
+}
+
+std::optional<juce::Rectangle<int>> inkBounds (const juce::Image& image, juce::Rectangle<int> area)
+{
+    return inkBounds (image, area, [] (juce::Colour c)
+                      { return c.getAlpha() > 0x40; });
+}
+
+juce::uint8 maxAlpha (const juce::Image& image, juce::Rectangle<int> area)
+{
+    juce::uint8 highest = 0;
+    area = area.getIntersection (image.getBounds());
+
+    for (auto y = area.getY(); y < area.getBottom(); ++y)
+        for (auto x = area.getX(); x < area.getRight(); ++x)
+            highest = juce::jmax (highest, image.getPixelAt (x, y).getAlpha());
+
+    return highest;
+}
+
+bool sameColour (juce::Colour a, juce::Colour b, int tolerance)
+{
+    const auto near = [tolerance] (juce::uint8 p, juce::uint8 q)
+    { return std::abs ((int) p - (int) q) <= tolerance; };
+    return near (a.getAlpha(), b.getAlpha()) && near (a.getRed(), b.getRed()) && near (a.getGreen(), b.getGreen()) && near (a.getBlue(), b.getBlue());
+}
+
+bool samePixels (const juce::Image& a, const juce::Image& b)
+{
+    if (a.getBounds() != b.getBounds())
+        return false;
+
+    for (auto y = 0; y < a.getHeight(); ++y)
+        for (auto x = 0; x < a.getWidth(); ++x)
+            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                return false;
+
+    return true;
+}
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+#include <optional>
+
+/** Drawing into transparent images and asking what a person would see at
+    chosen places: colours at pixels and where ink lies.
+*/
+namespace ImageProbe
+{
+juce::Image draw (int width, int height, const std::function<void (juce::Graphics&)>& painter);
+
+/** The component painted on its own, at its current size. */
+juce::Image snapshot (juce::Component&);
+
+/** The smallest rectangle holding every pixel the predicate accepts
+        inside the area, or nothing when none does.
+*/
+std::optional<juce::Rectangle<int>> inkBounds (const juce::Image&, juce::Rectangle<int> area, const std::function<bool (juce::Colour)>& isInk);
+std::optional<juce::Rectangle<int>> inkBounds (const juce::Image&, juce::Rectangle<int> area);
+
+/** Highest alpha found in the area. */
+juce::uint8 maxAlpha (const juce::Image&, juce::Rectangle<int> area);
+
+bool sameColour (juce::Colour a, juce::Colour b, int tolerance = 3);
+bool samePixels (const juce::Image& a, const juce::Image& b);
+}
