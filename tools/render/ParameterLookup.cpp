@@ -7,11 +7,13 @@
 
 namespace
 {
-/** Edit distance, ignoring case: "regulate" is one step from nothing, "cutof" one from "cutoff". */
-int editDistance (const juce::String& a, const juce::String& b)
+/** Edit distances, ignoring case, from `typed` to each leading part of `real`:
+    element j is the distance to its first j characters.
+*/
+std::vector<int> editDistancesToPrefixes (const juce::String& typed, const juce::String& real)
 {
-    const auto x = a.toLowerCase();
-    const auto y = b.toLowerCase();
+    const auto x = typed.toLowerCase();
+    const auto y = real.toLowerCase();
     std::vector<int> row ((size_t) y.length() + 1);
 
     for (size_t j = 0; j < row.size(); ++j)
@@ -31,7 +33,17 @@ int editDistance (const juce::String& a, const juce::String& b)
         }
     }
 
-    return row.back();
+    return row;
+}
+
+/** How far a typed ID is from a real one. A typed beginning ("fft_avg" for
+    "fft_averaging") counts as near; the whole distance breaks ties.
+*/
+int distance (const juce::String& typed, const juce::String& real)
+{
+    const auto row = editDistancesToPrefixes (typed, real);
+    constexpr int prefixWeight = 100;
+    return *std::min_element (row.begin(), row.end()) * prefixWeight + row.back();
 }
 } // namespace
 
@@ -53,7 +65,7 @@ juce::StringArray closestIds (juce::AudioProcessor& processor, const juce::Strin
 
     for (auto* parameter : processor.getParameters())
         if (auto* withId = dynamic_cast<juce::AudioProcessorParameterWithID*> (parameter))
-            ranked.emplace_back (editDistance (id, withId->getParameterID()), withId->getParameterID());
+            ranked.emplace_back (distance (id, withId->getParameterID()), withId->getParameterID());
 
     // Stable, so equally close IDs keep the processor's order.
     std::stable_sort (ranked.begin(), ranked.end(), [] (const auto& a, const auto& b)

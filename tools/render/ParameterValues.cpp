@@ -82,7 +82,7 @@ float normalisedValueFor (const juce::AudioProcessorParameterWithID& parameter, 
     // fallback value ("5ms" is not an attack time it offers).
     const auto fromText = parameter.getValueForText (text);
 
-    if (parameter.getText (fromText, textLength) == text)
+    if (std::isfinite (fromText) && parameter.getText (fromText, textLength) == text)
         return fromText;
 
     const auto range = rangeOf (parameter);

@@ -41,7 +41,9 @@ RenderExitStatus saveState (const RenderOptions& options, juce::AudioProcessor& 
 
     // A processor that saves its parameters lazily would write stale values;
     // better to refuse than to hand back a state that is not what was asked.
-    if (! StateFile::reproducesParameters (processor, blob))
+    std::unique_ptr<juce::AudioProcessor> fresh (createPluginFilter());
+
+    if (! StateFile::reproducesParameters (processor, *fresh, blob))
     {
         std::cerr << "sorvane-render: the processor's saved state does not hold the settings just made; not saved\n";
         return renderFailed;

@@ -56,13 +56,12 @@ juce::MemoryBlock capture (juce::AudioProcessor& processor)
     return blob;
 }
 
-bool reproducesParameters (juce::AudioProcessor& processor, const juce::MemoryBlock& blob)
+bool reproducesParameters (juce::AudioProcessor& processor, juce::AudioProcessor& fresh, const juce::MemoryBlock& blob)
 {
-    std::unique_ptr<juce::AudioProcessor> fresh (createPluginFilter());
-    fresh->setStateInformation (blob.getData(), (int) blob.getSize());
+    fresh.setStateInformation (blob.getData(), (int) blob.getSize());
 
     const auto& expected = processor.getParameters();
-    const auto& restored = fresh->getParameters();
+    const auto& restored = fresh.getParameters();
 
     if (expected.size() != restored.size())
         return false;

@@ -15,8 +15,8 @@ void load (juce::AudioProcessor& processor, const juce::File& file);
 /** The processor's current state blob. */
 juce::MemoryBlock capture (juce::AudioProcessor& processor);
 
-/** True when a fresh processor given `blob` ends up with every parameter
-    value that `processor` has now.
+/** True when `fresh`, a new processor of the same kind, given `blob` ends up
+    with every parameter value that `processor` has now.
 */
-bool reproducesParameters (juce::AudioProcessor& processor, const juce::MemoryBlock& blob);
+bool reproducesParameters (juce::AudioProcessor& processor, juce::AudioProcessor& fresh, const juce::MemoryBlock& blob);
 } // namespace StateFile
