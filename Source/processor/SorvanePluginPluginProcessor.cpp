@@ -1,10 +1,194 @@
 #include "SorvanePluginPluginProcessor.h"
 
+#include "ParameterLayout.h"
+#include "StateBlob.h"
+
+#include <cmath>
+#include <type_traits>
+
+namespace
+{
+const juce::Identifier stateType { "SorvanePlugin" };
+
+constexpr double meterFallSeconds = 0.5;
+constexpr double rmsKeep = 0.88;
+
+struct ChannelLevels
+{
+    double peak = 0.0;
+    double rms = 0.0;
+};
+
+template <typename Sample>
+ChannelLevels measure (const Sample* samples, int numSamples)
+{
+    ChannelLevels levels;
+    double sumOfSquares = 0.0;
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto x = static_cast<double> (samples[i]);
+        levels.peak = std::max (levels.peak, std::abs (x));
+        sumOfSquares += x * x;
+    }
+    levels.rms = std::sqrt (sumOfSquares / numSamples);
+    return levels;
+}
+}
+
 SorvanePluginAudioProcessor::SorvanePluginAudioProcessor()
     : AudioProcessor (BusesProperties()
-                          .withInput ("Input", juce::AudioChannelSet::stereo(), true)
-                          .withOutput ("Output", juce::AudioChannelSet::stereo(), true))
+                          .withInput ("Input", juce::AudioChannelSet::stereo(), false)
+                          .withOutput ("Output", juce::AudioChannelSet::stereo(), false))
+    , stackData { &engineState }
+    , apvts (*this, nullptr, stateType, createParameterLayout ({ bypassChoices, approachChoices, highFcChoices, regulateChoices }))
 {
+    initialiseEngine (&stackData);
+
+    for (auto* parameter : getParameters())
+        if (auto* withID = dynamic_cast<juce::AudioProcessorParameterWithID*> (parameter))
+            apvts.addParameterListener (withID->paramID, &paramListener);
+
+    for (auto* rms : { &smoothedLeftRMS, &smoothedRightRMS, &smoothedLeftOutputRMS, &smoothedRightOutputRMS })
+        rms->store (0.0);
+}
+
+SorvanePluginAudioProcessor::~SorvanePluginAudioProcessor()
+{
+    releaseEngine (&stackData);
+}
+
+void SorvanePluginAudioProcessor::prepareToPlay (double sampleRate, int)
+{
+    for (auto& meter : levelMeters)
+        meter.reset (sampleRate, meterFallSeconds);
+
+    for (auto* rms : { &smoothedLeftRMS, &smoothedRightRMS, &smoothedLeftOutputRMS, &smoothedRightOutputRMS })
+        rms->store (0.0);
+
+    prepareEngine (&stackData, sampleRate);
+
+    if (const int latency = engineState.instance.latencySamples; latency != getLatencySamples())
+        setLatencySamples (latency);
+
+    displayFeed.noteSampleRate (sampleRate);
+}
+
+void SorvanePluginAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    processSamples (buffer);
+}
+
+void SorvanePluginAudioProcessor::processBlock (juce::AudioBuffer<double>& buffer, juce::MidiBuffer&)
+{
+    processSamples (buffer);
+}
+
+template <typename Sample>
+void SorvanePluginAudioProcessor::processSamples (juce::AudioBuffer<Sample>& buffer)
+{
+    const juce::ScopedNoDenormals noDenormals;
+
+    const int numChannels = buffer.getNumChannels();
+    const int numSamples = buffer.getNumSamples();
+    auto* const* channels = buffer.getArrayOfWritePointers();
+
+    meterBlock (buffer, inputPeakLeft, inputRmsLeft, smoothedLeftRMS, smoothedRightRMS);
+
+    for (int offset = 0; offset < numSamples; offset += maxEngineChunk)
+        processChunk (channels, numChannels, offset, std::min (maxEngineChunk, numSamples - offset));
+
+    meterBlock (buffer, outputPeakLeft, outputRmsLeft, smoothedLeftOutputRMS, smoothedRightOutputRMS);
+
+    if (numChannels == 0)
+        displayFeed.noteBlockWithoutChannels();
+}
+
+template <typename Sample>
+void SorvanePluginAudioProcessor::processChunk (Sample* const* channels, int numChannels, int offset, int numSamples)
+{
+    // A double stereo block is processed in place; anything else goes through
+    // the pad buffer, silent where the host has no channel.
+    constexpr bool isDouble = std::is_same_v<Sample, double>;
+    const bool inPlace = isDouble && numChannels >= 2;
+
+    double* left = channelPadBuffer.getWritePointer (0);
+    double* right = channelPadBuffer.getWritePointer (1);
+
+    if constexpr (isDouble)
+    {
+        if (inPlace)
+        {
+            left = channels[0] + offset;
+            right = channels[1] + offset;
+        }
+    }
+
+    if (! inPlace)
+    {
+        for (int c = 0; c < 2; ++c)
+        {
+            double* staged = c == 0 ? left : right;
+            if (c < numChannels)
+                std::copy_n (channels[c] + offset, numSamples, staged);
+            else
+                std::fill_n (staged, numSamples, 0.0);
+        }
+    }
+
+    int leftSize = numSamples, rightSize = numSamples;
+    processEntryPoint (&stackData, numSamples, left, &numSamples, right, &numSamples, left, &leftSize, right, &rightSize);
+
+    if (! inPlace)
+        for (int c = 0; c < std::min (numChannels, 2); ++c)
+            std::transform (c == 0 ? left : right, (c == 0 ? left : right) + numSamples, channels[c] + offset, [] (double x)
+                            { return static_cast<Sample> (x); });
+
+    if (numChannels >= 2)
+        displayFeed.push (left, right, numSamples, offset);
+}
+
+template <typename Sample>
+void SorvanePluginAudioProcessor::meterBlock (const juce::AudioBuffer<Sample>& buffer, MeterIndex peakLeft, MeterIndex rmsLeft, std::atomic<double>& leftRms, std::atomic<double>& rightRms)
+{
+    const int numSamples = buffer.getNumSamples();
+    for (auto meter : { peakLeft, static_cast<MeterIndex> (peakLeft + 1), rmsLeft, static_cast<MeterIndex> (rmsLeft + 1) })
+        levelMeters[meter].skip (numSamples);
+
+    // An empty block measures nothing: its RMS would be 0 / 0.
+    if (numSamples == 0)
+        return;
+
+    const int metered = std::min (buffer.getNumChannels(), 2);
+    for (int c = 0; c < metered; ++c)
+    {
+        const auto levels = measure (buffer.getReadPointer (c), numSamples);
+        const auto channel = static_cast<std::size_t> (c);
+        levelMeters[static_cast<std::size_t> (peakLeft) + channel].update (levels.peak);
+
+        // A block that is not finite would hold the smoothed level there for good.
+        auto& smoothed = c == 0 ? leftRms : rightRms;
+        if (std::isfinite (levels.rms))
+            smoothed.store (rmsKeep * smoothed.load() + (1.0 - rmsKeep) * levels.rms);
+        levelMeters[static_cast<std::size_t> (rmsLeft) + channel].update (smoothed.load());
+    }
+}
+
+juce::AudioProcessorEditor* SorvanePluginAudioProcessor::createEditor()
+{
+    return new juce::GenericAudioProcessorEditor (*this);
+}
+
+void SorvanePluginAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    // The tree with every parameter's latest value: the framework copies
+    // values into it only on a timer, which a save must not depend on.
+    StateBlob::write (apvts.copyState(), destData);
+}
+
+void SorvanePluginAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    if (const auto tree = StateBlob::read (data, sizeInBytes, stateType); tree.isValid())
+        apvts.replaceState (tree);
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

@@ -1,35 +1,97 @@
 #pragma once
 
+#include "DisplayFeed.h"
+#include "EngineBridge.h"
+#include "LevelReadout.h"
+#include "SorvanePluginStackData.h"
+#include "onParamChangeListener.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
-/** Placeholder processor: stereo pass-through until the real one lands. */
+#include <array>
+#include <atomic>
+
+/** Indices of the processor's eight level readouts. */
+enum MeterIndex
+{
+    inputPeakLeft,
+    inputPeakRight,
+    outputPeakLeft,
+    outputPeakRight,
+    inputRmsLeft,
+    inputRmsRight,
+    outputRmsLeft,
+    outputRmsRight,
+    numMeters
+};
+
+/** The cross-feed plug-in: pads and chunks the host's blocks for the engine,
+    meters the audio before and after it, and feeds the editor's views. */
 class SorvanePluginAudioProcessor : public juce::AudioProcessor
 {
 public:
     SorvanePluginAudioProcessor();
-
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    using AudioProcessor::processBlock;
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-
-    juce::AudioProcessorEditor* createEditor() override { return new juce::GenericAudioProcessorEditor (*this); }
-    bool hasEditor() const override { return true; }
+    ~SorvanePluginAudioProcessor() override;
 
     const juce::String getName() const override { return "Sorvane"; }
+    void prepareToPlay (double sampleRate, int samplesPerBlock) override;
+    void releaseResources() override {}
+    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    void processBlock (juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi) override;
+    bool supportsDoublePrecisionProcessing() const override { return true; }
+    double getTailLengthSeconds() const override { return 0.0; }
     bool acceptsMidi() const override { return false; }
     bool producesMidi() const override { return false; }
-    double getTailLengthSeconds() const override { return 0.0; }
-
+    bool isMidiEffect() const override { return false; }
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override { return true; }
     int getNumPrograms() override { return 1; }
     int getCurrentProgram() override { return 0; }
     void setCurrentProgram (int) override {}
     const juce::String getProgramName (int) override { return {}; }
     void changeProgramName (int, const juce::String&) override {}
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
 
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
+    /** Linear RMS levels, smoothed from block to block, shared by every
+        instance in the process. Written by the audio thread. */
+    inline static std::atomic<double> smoothedLeftRMS { 0.0 };
+    inline static std::atomic<double> smoothedRightRMS { 0.0 };
+    inline static std::atomic<double> smoothedLeftOutputRMS { 0.0 };
+    inline static std::atomic<double> smoothedRightOutputRMS { 0.0 };
 
 private:
+    const juce::StringArray bypassChoices { "in", "out" };
+    const juce::StringArray approachChoices { "direct", "assist" };
+    const juce::StringArray highFcChoices { "auto", "manual" };
+    const juce::StringArray regulateChoices { "auto", "manual" };
+
+    SorvanePluginStackData stackData;
+    SorvanePluginPersistentData engineState;
+    onParamChangeListener paramListener { &stackData };
+
+    /** Two engine channels for one chunk: a block of fewer than two channels
+        is completed here, and a float block is widened here. */
+    juce::AudioBuffer<double> channelPadBuffer { 2, maxEngineChunk };
+
+public:
+    /** Where the editor registers its analysis views (message thread). */
+    DisplayFeed displayFeed;
+
+    /** Level readouts in dB, indexed by MeterIndex; readable from any thread. */
+    std::array<LevelReadout, numMeters> levelMeters;
+
+    juce::AudioProcessorValueTreeState apvts;
+
+private:
+    template <typename Sample>
+    void processSamples (juce::AudioBuffer<Sample>& buffer);
+
+    template <typename Sample>
+    void meterBlock (const juce::AudioBuffer<Sample>& buffer, MeterIndex peakLeft, MeterIndex rmsLeft, std::atomic<double>& leftRms, std::atomic<double>& rightRms);
+
+    template <typename Sample>
+    void processChunk (Sample* const* channels, int numChannels, int offset, int numSamples);
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SorvanePluginAudioProcessor)
 };
