@@ -157,12 +157,25 @@ TEST_F (RenderCommandLineTest, BadRequestsAreRefusedInOneLineAndChangeNothing)
 
 TEST_F (RenderCommandLineTest, OutputMatchesTheSameRenderInProcess)
 {
-    const std::pair<juce::StringArray, int> cases[] = {
-        { {}, 512 },
-        { { "--block", "100" }, 100 },
+    struct Case
+    {
+        juce::StringArray options;
+        std::vector<std::pair<juce::String, juce::String>> settings;
+        int blockSize;
     };
 
-    for (const auto& [options, blockSize] : cases)
+    const Case cases[] = {
+        { {}, {}, 512 },
+        { { "--block", "100" }, {}, 100 },
+        { { "--set", "cutoff=1200", "--set", "approach=assist", "--set", "feedback_param_db=9.5", "--block", "256" },
+          { { "cutoff", "1200" }, { "approach", "1" }, { "feedback_param_db", "9.5" } },
+          256 },
+        { { "--preset", "TBD-B" },
+          { { "feedback_param_db", "14" }, { "boost_db", "1.4" }, { "approach", "1" }, { "wetdry", "60" }, { "block_size", "256" }, { "overlap", "64" }, { "peak_smoother", "0.86" }, { "limiter_release", "0.1" }, { "Regulate", "0" } },
+          512 },
+    };
+
+    for (const auto& [options, settings, blockSize] : cases)
     {
         SCOPED_TRACE (options.joinIntoString (" "));
         juce::StringArray arguments { input.getFullPathName(), path ("out.wav"), "--force" };
@@ -173,13 +186,30 @@ TEST_F (RenderCommandLineTest, OutputMatchesTheSameRenderInProcess)
         EXPECT_TRUE (result.output.contains (juce::String (frames) + " frames")) << result.output;
 
         const auto rendered = readAudio (folder.getChildFile ("out.wav"));
-        const auto expected = renderInProcess ({}, blockSize);
+        const auto expected = renderInProcess (settings, blockSize);
         ASSERT_EQ (rendered.getNumSamples(), frames);
 
         for (int channel = 0; channel < 2; ++channel)
             for (int i = 0; i < frames; ++i)
                 ASSERT_EQ (rendered.getSample (channel, i), expected.getSample (channel, i)) << channel << ", " << i;
     }
+}
+
+TEST_F (RenderCommandLineTest, SavedStateReproducesTheSettingsItWasMadeWith)
+{
+    const auto state = path ("settings.state");
+    const auto made = run ({ "--set", "cutoff=2500", "--set", "enable_fc=manual", "--preset", "NATURAL", "--save-state", state });
+    ASSERT_EQ (made.exitCode, 0) << made.output;
+
+    const auto direct = run ({ input.getFullPathName(), path ("direct.wav"), "--preset", "NATURAL", "--set", "cutoff=2500", "--set", "enable_fc=manual" });
+    const auto fromState = run ({ input.getFullPathName(), path ("from-state.wav"), "--state", state });
+    ASSERT_EQ (direct.exitCode, 0) << direct.output;
+    ASSERT_EQ (fromState.exitCode, 0) << fromState.output;
+
+    juce::MemoryBlock a, b;
+    ASSERT_TRUE (folder.getChildFile ("direct.wav").loadFileAsData (a));
+    ASSERT_TRUE (folder.getChildFile ("from-state.wav").loadFileAsData (b));
+    EXPECT_EQ (a, b);
 }
 
 TEST_F (RenderCommandLineTest, ForceReplacesAnExistingOutputAndQuietPrintsNothing)
