@@ -5,8 +5,8 @@
 /** How a host's output lines up with the reference render. */
 struct Alignment
 {
-    int lag = 0;             ///< frames the host's output is late (negative: early)
-    int comparedFrames = 0;  ///< frames both files cover once aligned
+    int lag = 0; ///< frames the host's output is late (negative: early)
+    int comparedFrames = 0; ///< frames both files cover once aligned
     float maxDifference = 0; ///< largest absolute sample difference over them
 };
 

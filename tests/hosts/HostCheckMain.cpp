@@ -1,5 +1,6 @@
 #include "AlignedComparison.h"
 #include "HostedPlugin.h"
+#include "StandaloneSettings.h"
 #include "TestSignal.h"
 #include "WavFiles.h"
 
@@ -12,6 +13,8 @@
 //       loads the plug-in, checks that every ID in the comma-separated IDS
 //       exists, sets the parameters, renders IN to OUT, then renders IN again
 //       through a second instance given the first one's state, to RESTORED
+//   standalone-settings SETTINGS STATE RATE BLOCK
+//       writes the app's settings file: JACK, unmuted input, STATE restored
 //   compare REFERENCE CANDIDATE MAXLAG TOLERANCE
 //       aligns by cross-correlation and fails when the difference exceeds TOLERANCE
 namespace
@@ -66,6 +69,17 @@ int host (const juce::StringArray& args)
     return 0;
 }
 
+int standaloneSettings (const juce::StringArray& args)
+{
+    juce::MemoryBlock state;
+
+    if (! juce::File (args[2]).loadFileAsData (state))
+        throw std::runtime_error ("cannot read " + args[2].toStdString());
+
+    writeStandaloneSettings (juce::File (args[1]), state, args[3].getDoubleValue(), args[4].getIntValue());
+    return 0;
+}
+
 int compare (const juce::StringArray& args)
 {
     const auto reference = WavFiles::read (juce::File (args[1]));
@@ -91,6 +105,8 @@ int main (int argc, char* argv[])
             return makeSignal (args);
         if (args[0] == "host" && args.size() >= 9)
             return host (args);
+        if (args[0] == "standalone-settings" && args.size() == 5)
+            return standaloneSettings (args);
         if (args[0] == "compare" && args.size() == 5)
             return compare (args);
 

@@ -39,10 +39,22 @@ std::unique_ptr<juce::AudioPluginInstance> load (const juce::String& format,
 
 juce::AudioProcessorParameter* findParameter (juce::AudioPluginInstance& plugin, const juce::String& id)
 {
+    // VST3 parameter IDs are numbers: the framework's VST3 wrapper uses the
+    // ID's string hash with the top bit cleared. LV2 parameters are properties
+    // "<plug-in URI>:<ID>", which the framework's LV2 hosting prefixes "des:".
+    const auto vst3Id = juce::String ((juce::uint32) id.hashCode() & 0x7fffffffu);
+
     for (auto* parameter : plugin.getParameters())
+    {
         if (auto* hosted = dynamic_cast<juce::AudioPluginInstance::HostedParameter*> (parameter))
-            if (hosted->getParameterID() == id)
+        {
+            const auto hostedId = hosted->getParameterID();
+            const auto isLv2Property = hostedId.startsWith ("des:") && hostedId.fromLastOccurrenceOf (":", false, false) == id;
+
+            if (hostedId == id || hostedId == vst3Id || isLv2Property)
                 return parameter;
+        }
+    }
 
     return nullptr;
 }
@@ -56,6 +68,7 @@ void setFromText (juce::AudioProcessorParameter& parameter, const juce::String& 
 
 juce::AudioBuffer<float> process (juce::AudioPluginInstance& plugin, const juce::AudioBuffer<float>& input, double sampleRate, int blockSize)
 {
+    plugin.enableAllBuses();
     const auto channels = std::max (plugin.getTotalNumInputChannels(), plugin.getTotalNumOutputChannels());
 
     if (channels < 2)
