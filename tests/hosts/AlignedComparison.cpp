@@ -36,9 +36,12 @@ Alignment alignAndCompare (const juce::AudioBuffer<float>& reference, const juce
 {
     Alignment result;
     const auto onset = onsetOf (reference);
+    // A host delays by whatever its player and recorder add: search around
+    // the lag the two onsets suggest.
+    const auto onsetLag = onsetOf (candidate) - onset;
     double best = -1.0;
 
-    for (int lag = -maxLag; lag <= maxLag; ++lag)
+    for (int lag = onsetLag - maxLag; lag <= onsetLag + maxLag; ++lag)
         if (const auto correlation = correlationAt (reference, candidate, onset, lag); correlation > best)
         {
             best = correlation;

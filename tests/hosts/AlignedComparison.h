@@ -10,8 +10,8 @@ struct Alignment
     float maxDifference = 0; ///< largest absolute sample difference over them
 };
 
-/** Finds the lag within ±maxLag where the two signals agree best, by
-    cross-correlation of their first channels, and measures the remaining
-    difference over the frames they share.
+/** Finds the lag where the two signals agree best, by cross-correlation of
+    their first channels within ±maxLag of the lag their onsets suggest, and
+    measures the remaining difference over the frames they share.
 */
 Alignment alignAndCompare (const juce::AudioBuffer<float>& reference, const juce::AudioBuffer<float>& candidate, int maxLag);

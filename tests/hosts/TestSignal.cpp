@@ -2,10 +2,11 @@
 
 #include <cmath>
 
-juce::AudioBuffer<float> makeTestSignal (double sampleRate, double seconds, double leadingSilenceSeconds)
+juce::AudioBuffer<float> makeTestSignal (double sampleRate, double seconds, double silenceSeconds)
 {
-    const auto silence = (int) (leadingSilenceSeconds * sampleRate);
-    const auto frames = silence + (int) (seconds * sampleRate);
+    const auto silence = (int) (silenceSeconds * sampleRate);
+    const auto end = silence + (int) (seconds * sampleRate);
+    const auto frames = end + silence;
     juce::AudioBuffer<float> audio (2, frames);
     audio.clear();
 
@@ -13,7 +14,7 @@ juce::AudioBuffer<float> makeTestSignal (double sampleRate, double seconds, doub
     const double tones[] = { 220.0, 1375.0 };
 
     for (int channel = 0; channel < 2; ++channel)
-        for (int i = silence; i < frames; ++i)
+        for (int i = silence; i < end; ++i)
         {
             const auto t = (double) (i - silence) / sampleRate;
             const auto tone = 0.25 * std::sin (juce::MathConstants<double>::twoPi * tones[channel] * t);

@@ -8,7 +8,8 @@ for tool in HOST_CHECK RENDER; do
 done
 
 readonly rate=48000
-readonly period=256
+# A long period leaves room for a machine busy with builds: an xrun drops audio.
+readonly period=2048
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/sorvane-host-test.XXXXXX")
 export HOME="$scratch/home"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_RUNTIME_DIR="$scratch/run"
@@ -18,7 +19,7 @@ unset DISPLAY
 started_pids=()
 
 cleanup() {
-    local pid
+    local status=$? pid log
     # Newest first: clients before their servers.
     for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do
         pid=${started_pids[i]}
@@ -26,7 +27,15 @@ cleanup() {
         for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
         kill -9 "$pid" 2>/dev/null || true
     done
+    if [ "$status" -ne 0 ]; then
+        for log in "$scratch"/*.log; do
+            [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; tail -n 20 "$log" >&2; }
+        done
+        # To look at the files of a failed run, name a folder to copy them to.
+        [ -n "${SORVANE_HOST_TEST_KEEP:-}" ] && cp -r "$scratch" "$SORVANE_HOST_TEST_KEEP"
+    fi
     rm -rf "$scratch"
+    return "$status"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
@@ -59,11 +68,14 @@ start_xvfb() {
     background matchbox-window-manager -use_titlebar no 2>"$scratch/wm.log"
 }
 
-# A JACK server with the dummy back end under a private name.
+# A JACK server with the dummy back end under a private name. Real-time
+# scheduling keeps its clients on time on a busy machine; where it is not
+# allowed, JACK carries on without it and the xrun check below takes over.
 start_jack() {
     export JACK_DEFAULT_SERVER="sorvane-test-$$"
     export JACK_NO_AUDIO_RESERVATION=1
-    background jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r "$rate" -p "$period" -C 2 -P 2 >"$scratch/jackd.log" 2>&1
+    # Line-buffered, so the xrun check below sees each report as it happens.
+    background stdbuf -oL -eL jackd --realtime -P 70 -n "$JACK_DEFAULT_SERVER" -d dummy -r "$rate" -p "$period" -C 2 -P 2 >"$scratch/jackd.log" 2>&1
     wait_for 20 jack_wait -c
 }
 
@@ -76,7 +88,7 @@ wait_for_port() {
 # drops its first blocks and starts later than the recorder, so the input
 # carries leading silence and the comparison aligns by cross-correlation.
 # -c 3 (zero-order hold) keeps samples exact at ratio 1.
-play_and_record() {
+play_and_record_once() {
     local input=$1 output=$2 inputs=$3 outputs=$4 seconds=$5
     jack-record -p "$outputs" -n 2 -t "$seconds" "$output" >"$scratch/record.log" 2>&1 &
     local recorder=$!
@@ -86,7 +98,21 @@ play_and_record() {
     wait "$recorder"
 }
 
-# The test material: 0.5 s of silence, then 2 s of noise and tones.
+# An xrun drops audio, which no comparison survives; it says nothing about
+# the plug-in, so a run with one is repeated (a busy machine, not a fault).
+play_and_record() {
+    local attempt xruns_before
+    for attempt in 1 2 3; do
+        xruns_before=$(grep -c XRun "$scratch/jackd.log" || true)
+        play_and_record_once "$@"
+        [ "$(grep -c XRun "$scratch/jackd.log" || true)" -eq "$xruns_before" ] && return 0
+        echo "attempt $attempt: JACK reported xruns while recording; again" >&2
+    done
+    echo "every attempt had xruns: the machine is too busy to record without gaps" >&2
+    return 1
+}
+
+# The test material: 2 s of noise and tones between 0.5 s of silence each side.
 make_input() {
     "$HOST_CHECK" signal "$1" "$rate" 2 0.5
 }

@@ -7,8 +7,10 @@ source "$(dirname "$0")/host_test_lib.sh"
 readonly tolerance=1e-6
 readonly client=Sorvane
 
+# Regulation off, as in the jalv test: with it, the output depends on where
+# the music falls in JACK's periods.
 "$RENDER" --set cutoff=1500 --set feedback_param_db=11 --set approach=assist --set enable_fc=manual \
-    --set width=2 --set wetdry=80 --save-state "$scratch/settings.state" --quiet
+    --set width=2 --set wetdry=80 --set Regulate=auto --save-state "$scratch/settings.state" --quiet
 make_input "$scratch/in.wav"
 "$RENDER" "$scratch/in.wav" "$scratch/reference.wav" --state "$scratch/settings.state" --block "$period" --bits 32f --quiet
 "$HOST_CHECK" standalone-settings "$HOME/.config/Sorvane.settings" "$scratch/settings.state" "$rate" "$period"
@@ -18,5 +20,5 @@ start_jack
 background "$STANDALONE" >"$scratch/app.log" 2>&1
 wait_for_port "$client:out_2" 30
 
-play_and_record "$scratch/in.wav" "$scratch/app.wav" "$client:in_%d" "$client:out_%d" 4
-"$HOST_CHECK" compare "$scratch/reference.wav" "$scratch/app.wav" "$rate" "$tolerance"
+play_and_record "$scratch/in.wav" "$scratch/app.wav" "$client:in_%d" "$client:out_%d" 8
+"$HOST_CHECK" compare "$scratch/reference.wav" "$scratch/app.wav" "$period" "$tolerance"
