@@ -10,6 +10,10 @@ void writeStandaloneSettings (const juce::File& settingsFile, const juce::Memory
     device.setAttribute ("audioInputDeviceName", "system");
     device.setAttribute ("audioDeviceRate", sampleRate);
     device.setAttribute ("audioDeviceBufferSize", blockSize);
+    // Without explicit channel masks the shell opens JACK with no channels at
+    // all and never activates its client.
+    device.setAttribute ("audioDeviceInChans", "11");
+    device.setAttribute ("audioDeviceOutChans", "11");
 
     juce::PropertiesFile::Options options;
     options.storageFormat = juce::PropertiesFile::storeAsXML;

@@ -76,12 +76,19 @@ start_jack() {
     export JACK_NO_AUDIO_RESERVATION=1
     # Line-buffered, so the xrun check below sees each report as it happens.
     background stdbuf -oL -eL jackd --realtime -P 70 -n "$JACK_DEFAULT_SERVER" -d dummy -r "$rate" -p "$period" -C 2 -P 2 >"$scratch/jackd.log" 2>&1
-    wait_for 20 jack_wait -c
+    wait_for 20 jack_lsp
 }
 
 # Waits until a JACK client has registered the named port.
 wait_for_port() {
     wait_for "$2" bash -c 'jack_lsp | grep -Fqx -- "$1"' _ "$1"
+}
+
+# Waits until the named port is connected to something: a client that connects
+# its own ports (the app, to the system ports) has been activated by then, and
+# connections to it succeed.
+wait_for_connection() {
+    wait_for "$2" bash -c 'jack_lsp -c -- "$1" | grep -q "^ "' _ "$1"
 }
 
 # Plays a file into two input ports and records two output ports. jack-play
@@ -90,7 +97,7 @@ wait_for_port() {
 # -c 3 (zero-order hold) keeps samples exact at ratio 1.
 play_and_record_once() {
     local input=$1 output=$2 inputs=$3 outputs=$4 seconds=$5
-    jack-record -p "$outputs" -n 2 -t "$seconds" "$output" >"$scratch/record.log" 2>&1 &
+    jack-record -b 65536 -p "$outputs" -n 2 -t "$seconds" "$output" >"$scratch/record.log" 2>&1 &
     local recorder=$!
     started_pids+=("$recorder")
     sleep 0.5
