@@ -68,14 +68,14 @@ start_xvfb() {
     background matchbox-window-manager -use_titlebar no 2>"$scratch/wm.log"
 }
 
-# A JACK server with the dummy back end under a private name. Real-time
-# scheduling keeps its clients on time on a busy machine; where it is not
-# allowed, JACK carries on without it and the xrun check below takes over.
+# A JACK server with the dummy back end under a private name. Synchronous
+# mode with a long client timeout makes a late client delay the cycle rather
+# than lose it; real-time scheduling keeps clients on time where allowed.
 start_jack() {
     export JACK_DEFAULT_SERVER="sorvane-test-$$"
     export JACK_NO_AUDIO_RESERVATION=1
     # Line-buffered, so the xrun check below sees each report as it happens.
-    background stdbuf -oL -eL jackd --realtime -P 70 -n "$JACK_DEFAULT_SERVER" -d dummy -r "$rate" -p "$period" -C 2 -P 2 >"$scratch/jackd.log" 2>&1
+    background stdbuf -oL -eL jackd --realtime -P 70 --sync --timeout 4000 -n "$JACK_DEFAULT_SERVER" -d dummy -r "$rate" -p "$period" -C 2 -P 2 >"$scratch/jackd.log" 2>&1
     wait_for 20 jack_lsp
 }
 
@@ -105,14 +105,15 @@ play_and_record_once() {
     wait "$recorder"
 }
 
-# An xrun drops audio, which no comparison survives; it says nothing about
-# the plug-in, so a run with one is repeated (a busy machine, not a fault).
+# A client that misses its cycle drops audio, which no comparison survives;
+# it says nothing about the plug-in, so such a run is repeated (a busy
+# machine, not a fault). A late driver wake-up alone loses nothing.
 play_and_record() {
     local attempt xruns_before
     for attempt in 1 2 3; do
-        xruns_before=$(grep -c XRun "$scratch/jackd.log" || true)
+        xruns_before=$(grep -c "was not finished" "$scratch/jackd.log" || true)
         play_and_record_once "$@"
-        [ "$(grep -c XRun "$scratch/jackd.log" || true)" -eq "$xruns_before" ] && return 0
+        [ "$(grep -c "was not finished" "$scratch/jackd.log" || true)" -eq "$xruns_before" ] && return 0
         echo "attempt $attempt: JACK reported xruns while recording; again" >&2
     done
     echo "every attempt had xruns: the machine is too busy to record without gaps" >&2

@@ -8,5 +8,6 @@ mapfile -t ttl_files < <(find "$LV2_BUNDLE" -maxdepth 1 -name '*.ttl' | sort)
 lv2_validate "${ttl_files[@]}"
 uris=$(LV2_PATH="$(dirname "$LV2_BUNDLE")" lv2ls)
 [ "$(printf '%s\n' "$uris" | wc -l)" -eq 1 ] || { echo "expected one plug-in in the bundle, found: $uris" >&2; exit 1; }
-LV2_PATH="$(dirname "$LV2_BUNDLE")" lv2info "$uris" | grep -q 'Name: *Sorvane'
+info=$(LV2_PATH="$(dirname "$LV2_BUNDLE")" lv2info "$uris")
+grep -q 'Name: *Sorvane$' <<<"$info" || { echo "lv2info does not name the plug-in Sorvane" >&2; exit 1; }
 echo "lv2_validate passed for $uris"
