@@ -8,6 +8,9 @@ packages=(
     juce-modules-source cmake ninja-build g++ pkgconf ccache libjack-jackd2-dev
     # tests, benchmarks and tooling
     libgtest-dev libgmock-dev libbenchmark-dev libbs2b-dev clang-format
+    # end-to-end host tests: X server and window manager, JACK and its players,
+    # the LV2 validators and tools, jalv
+    xvfb xauth matchbox-window-manager jackd2 jack-tools lilv-utils lv2-dev sordi jalv
 )
 
 missing=()
