@@ -106,6 +106,9 @@ RenderExitStatus render (const RenderOptions& options,
 
 RenderExitStatus runRenderCommand (const RenderOptions& options, juce::AudioProcessor& processor)
 {
+    // From here on an interrupt stops the work between blocks, so the clean-up runs.
+    watchInterrupts();
+
     const auto rendering = options.mode == RenderOptions::Mode::render;
     AudioFiles files;
     std::unique_ptr<juce::AudioFormatReader> reader;
@@ -141,6 +144,5 @@ RenderExitStatus runRenderCommand (const RenderOptions& options, juce::AudioProc
     if (! rendering)
         return renderSucceeded;
 
-    watchInterrupts();
     return render (options, processor, files, *reader, *format, bitDepth);
 }

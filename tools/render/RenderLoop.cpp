@@ -15,7 +15,7 @@ void prepare (juce::AudioProcessor& processor, double sampleRate, int blockSize)
 }
 
 /** Runs one block through the processor in its chosen precision; `io` holds the result. */
-void processBlock (juce::AudioProcessor& processor, juce::AudioBuffer<float>& io, juce::AudioBuffer<double>& wide, juce::MidiBuffer& midi)
+void runBlock (juce::AudioProcessor& processor, juce::AudioBuffer<float>& io, juce::AudioBuffer<double>& wide, juce::MidiBuffer& midi)
 {
     midi.clear();
 
@@ -74,7 +74,7 @@ RenderResult renderFile (juce::AudioProcessor& processor,
         if (! reader.read (&io, 0, frames, result.frames, true, true))
             throw std::runtime_error ("reading the input failed at frame " + std::to_string (result.frames));
 
-        processBlock (processor, io, wide, midi);
+        runBlock (processor, io, wide, midi);
 
         if (! writer.writeFromAudioSampleBuffer (io, 0, frames))
             throw std::runtime_error ("writing the output failed (is the disk full?)");
