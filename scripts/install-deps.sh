@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     # build
-    juce-modules-source cmake ninja-build g++ pkgconf ccache libjack-jackd2-dev
+    juce-modules-source cmake ninja-build g++ pkgconf ccache libjack-jackd2-dev libflac-dev
     # tests, benchmarks and tooling
     libgtest-dev libgmock-dev libbenchmark-dev libbs2b-dev clang-format
     # end-to-end host tests: X server and window manager, JACK and its players,

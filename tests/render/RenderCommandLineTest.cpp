@@ -133,6 +133,7 @@ TEST_F (RenderCommandLineTest, BadRequestsAreRefusedInOneLineAndChangeNothing)
         { { path ("in.wav"), path ("existing.wav") }, "add --force" },
         { { path ("in.wav"), path ("out.mp4") }, "must end in one of" },
         { { path ("in.wav"), path ("out.aiff"), "--bits", "32f" }, "cannot store --bits 32f" },
+        { { path ("in.wav"), path ("out.flac"), "--bits", "32f" }, "cannot store --bits 32f" },
         { { path ("in.wav"), path ("out.wav"), "--set", "no_such_parameter=1" }, "unknown parameter \"no_such_parameter\"" },
         { { path ("in.wav"), path ("out.wav"), "--preset", "Loud" }, "Corbish, NATURAL, TBD-A, TBD-B" },
         { { path ("in.wav"), path ("out.wav"), "--state", path ("notes.wav") }, "is not a saved state" },
@@ -210,6 +211,26 @@ TEST_F (RenderCommandLineTest, SavedStateReproducesTheSettingsItWasMadeWith)
     ASSERT_TRUE (folder.getChildFile ("direct.wav").loadFileAsData (a));
     ASSERT_TRUE (folder.getChildFile ("from-state.wav").loadFileAsData (b));
     EXPECT_EQ (a, b);
+}
+
+TEST_F (RenderCommandLineTest, WritesAndReadsFlacAt24Bits)
+{
+    const auto flac = run ({ input.getFullPathName(), path ("out.flac"), "--quiet" });
+    const auto wav = run ({ input.getFullPathName(), path ("out.wav"), "--quiet" });
+    ASSERT_EQ (flac.exitCode, 0) << flac.output;
+    ASSERT_EQ (wav.exitCode, 0) << wav.output;
+
+    const auto fromFlac = readAudio (folder.getChildFile ("out.flac"));
+    const auto fromWav = readAudio (folder.getChildFile ("out.wav"));
+    ASSERT_EQ (fromFlac.getNumSamples(), frames);
+    const auto halfStep = 1.0f / (float) (1 << 23);
+
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < frames; ++i)
+            ASSERT_NEAR (fromFlac.getSample (channel, i), fromWav.getSample (channel, i), halfStep) << channel << ", " << i;
+
+    const auto again = run ({ path ("out.flac"), path ("again.wav"), "--quiet" });
+    EXPECT_EQ (again.exitCode, 0) << again.output;
 }
 
 TEST_F (RenderCommandLineTest, ForceReplacesAnExistingOutputAndQuietPrintsNothing)
