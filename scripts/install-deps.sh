@@ -5,11 +5,14 @@ set -euo pipefail
 
 packages=(
     # build
-    juce-modules-source cmake ninja-build g++ pkgconf ccache libjack-jackd2-dev
+    juce-modules-source cmake ninja-build g++ pkgconf ccache libjack-jackd2-dev libflac-dev
     # tests, benchmarks and tooling
     libgtest-dev libgmock-dev libbenchmark-dev clang-format
     # the typeface the look and feel and the GUI tests draw text with
     fonts-dejavu-core
+    # end-to-end host tests: X server and window manager, JACK and its players,
+    # the LV2 validators and tools, jalv
+    xvfb xauth matchbox-window-manager jackd2 jack-tools lilv-utils lv2-dev sordi jalv
 )
 
 missing=()

@@ -1,0 +1,121 @@
+#include "AlignedComparison.h"
+#include "HostedPlugin.h"
+#include "StandaloneSettings.h"
+#include "TestSignal.h"
+#include "WavFiles.h"
+
+#include <iostream>
+
+// sorvane-host-check: the C++ half of the end-to-end host tests.
+//   signal OUT RATE SECONDS SILENCE
+//       writes the test material
+//   host FORMAT PLUGIN LV2FOLDER IN OUT RESTORED BLOCK IDS [ID=TEXT]...
+//       loads the plug-in, checks that every ID in the comma-separated IDS
+//       exists, sets the parameters, renders IN to OUT, then renders IN again
+//       through a second instance given the first one's state, to RESTORED
+//   standalone-settings SETTINGS STATE RATE BLOCK
+//       writes the app's settings file: JACK, unmuted input, STATE restored
+//   compare REFERENCE CANDIDATE MAXLAG TOLERANCE
+//       aligns by cross-correlation and fails when the difference exceeds TOLERANCE
+namespace
+{
+constexpr int minimumComparedFrames = 48000;
+
+int makeSignal (const juce::StringArray& args)
+{
+    const auto rate = args[2].getDoubleValue();
+    WavFiles::write (juce::File (args[1]), makeTestSignal (rate, args[3].getDoubleValue(), args[4].getDoubleValue()), rate);
+    return 0;
+}
+
+void checkIds (juce::AudioPluginInstance& plugin, const juce::StringArray& ids)
+{
+    for (const auto& id : ids)
+        if (HostedPlugin::findParameter (plugin, id) == nullptr)
+            throw std::runtime_error (("the hosted plug-in has no parameter \"" + id + "\"").toStdString());
+
+    std::cout << "found all " << ids.size() << " parameters by ID among the plug-in's " << plugin.getParameters().size() << "\n";
+}
+
+int host (const juce::StringArray& args)
+{
+    const auto& format = args[1];
+    double rate = 0.0;
+    const auto input = WavFiles::read (juce::File (args[4]), &rate);
+    const auto blockSize = args[7].getIntValue();
+
+    auto plugin = HostedPlugin::load (format, args[2], juce::File (args[3]), rate, blockSize);
+    checkIds (*plugin, juce::StringArray::fromTokens (args[8], ",", ""));
+
+    for (int i = 9; i < args.size(); ++i)
+    {
+        const auto id = args[i].upToFirstOccurrenceOf ("=", false, false);
+        auto* parameter = HostedPlugin::findParameter (*plugin, id);
+
+        if (parameter == nullptr)
+            throw std::runtime_error (("no parameter " + id).toStdString());
+
+        HostedPlugin::setFromText (*parameter, args[i].fromFirstOccurrenceOf ("=", false, false));
+        std::cout << id << " = " << parameter->getCurrentValueAsText() << "\n";
+    }
+
+    WavFiles::write (juce::File (args[5]), HostedPlugin::process (*plugin, input, rate, blockSize), rate);
+
+    juce::MemoryBlock state;
+    plugin->getStateInformation (state);
+    auto restored = HostedPlugin::load (format, args[2], juce::File (args[3]), rate, blockSize);
+    restored->setStateInformation (state.getData(), (int) state.getSize());
+    WavFiles::write (juce::File (args[6]), HostedPlugin::process (*restored, input, rate, blockSize), rate);
+    return 0;
+}
+
+int standaloneSettings (const juce::StringArray& args)
+{
+    juce::MemoryBlock state;
+
+    if (! juce::File (args[2]).loadFileAsData (state))
+        throw std::runtime_error ("cannot read " + args[2].toStdString());
+
+    writeStandaloneSettings (juce::File (args[1]), state, args[3].getDoubleValue(), args[4].getIntValue());
+    return 0;
+}
+
+int compare (const juce::StringArray& args)
+{
+    const auto reference = WavFiles::read (juce::File (args[1]));
+    const auto candidate = WavFiles::read (juce::File (args[2]));
+    const auto result = alignAndCompare (reference, candidate, args[3].getIntValue());
+    const auto tolerance = (float) args[4].getDoubleValue();
+
+    std::cout << "lag " << result.lag << " frames, " << result.comparedFrames << " frames compared, largest difference "
+              << result.maxDifference << " (tolerance " << tolerance << ")\n";
+
+    return result.comparedFrames >= minimumComparedFrames && result.maxDifference <= tolerance ? 0 : 1;
+}
+} // namespace
+
+int main (int argc, char* argv[])
+{
+    juce::ScopedJuceInitialiser_GUI juce;
+    const juce::StringArray args (argv + 1, argc - 1);
+
+    try
+    {
+        if (args[0] == "signal" && args.size() == 5)
+            return makeSignal (args);
+        if (args[0] == "host" && args.size() >= 9)
+            return host (args);
+        if (args[0] == "standalone-settings" && args.size() == 5)
+            return standaloneSettings (args);
+        if (args[0] == "compare" && args.size() == 5)
+            return compare (args);
+
+        std::cerr << "usage: see the comment at the top of HostCheckMain.cpp\n";
+        return 2;
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "sorvane-host-check: " << error.what() << "\n";
+        return 1;
+    }
+}
