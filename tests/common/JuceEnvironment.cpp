@@ -3,8 +3,9 @@
 
 namespace
 {
-/** The framework's message manager for the whole run: parameters, timers and
-    the display feed expect one, though no event loop runs. */
+/** The framework's message manager for the whole run: parameters, timers,
+    components, fonts and the display feed expect one, though no event loop runs;
+    the test thread becomes its message thread. */
 class JuceEnvironment : public ::testing::Environment
 {
 public:
