@@ -77,8 +77,13 @@ public:
     {
         ConsoleReporter::ReportRuns (runs);
         for (const auto& run : runs)
+        {
+            // With repetitions, the median stands for the benchmark.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
             if (auto it = run.counters.find ("ns_per_frame"); it != run.counters.end())
-                nsPerFrame[run.benchmark_name()] = 1e9 * it->second.value;
+                nsPerFrame[run.run_name.str()] = 1e9 * it->second.value;
+        }
     }
 
     void printRatios() const
