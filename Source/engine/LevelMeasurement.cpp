@@ -3,6 +3,7 @@
 #include "SimdSupport.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace
 {
@@ -32,8 +33,26 @@ SORVANE_INLINE double sumOfLanes (Vec v)
     return sum;
 }
 
-template <typename Vec>
-SORVANE_INLINE Levels measureLevelsBody (const double* samples, std::size_t count)
+// Float samples widen to doubles as they load.
+template <typename Vec, typename Sample>
+SORVANE_INLINE Vec loadAsDoubles (const Sample* p)
+{
+    if constexpr (std::is_same_v<Sample, double>)
+    {
+        return simd::load<Vec> (p);
+    }
+    else
+    {
+        using FloatQuad = float __attribute__ ((vector_size (16)));
+        using FloatPair = float __attribute__ ((vector_size (8)));
+        std::conditional_t<simd::lanes<Vec> == 4, FloatQuad, FloatPair> narrow;
+        std::memcpy (&narrow, p, sizeof narrow);
+        return __builtin_convertvector(narrow, Vec);
+    }
+}
+
+template <typename Vec, typename Sample>
+SORVANE_INLINE Levels measureLevelsBody (const Sample* samples, std::size_t count)
 {
     constexpr auto lanes = simd::lanes<Vec>;
     Vec squares[2] = {}, peaks[2] = {};
@@ -42,7 +61,7 @@ SORVANE_INLINE Levels measureLevelsBody (const double* samples, std::size_t coun
     for (; i + 2 * lanes <= count; i += 2 * lanes)
         for (std::size_t v = 0; v < 2; ++v)
         {
-            const Vec x = simd::load<Vec> (samples + i + v * lanes);
+            const Vec x = loadAsDoubles<Vec> (samples + i + v * lanes);
             squares[v] += x * x;
             peaks[v] = peakOf (peaks[v], x);
         }
@@ -52,8 +71,9 @@ SORVANE_INLINE Levels measureLevelsBody (const double* samples, std::size_t coun
 
     for (; i < count; ++i)
     {
-        sumOfSquares += samples[i] * samples[i];
-        peak = peakOf (peak, samples[i]);
+        const auto x = static_cast<double> (samples[i]);
+        sumOfSquares += x * x;
+        peak = peakOf (peak, x);
     }
 
     return { std::sqrt (sumOfSquares / static_cast<double> (count)), peak };
@@ -84,4 +104,5 @@ SORVANE_INLINE double scaleAndMeasurePeakBody (double* samples, std::size_t coun
 }
 
 SORVANE_DISPATCHED (Levels, measureLevels, (const double* samples, std::size_t count), (samples, count))
+SORVANE_DISPATCHED (Levels, measureLevels, (const float* samples, std::size_t count), (samples, count))
 SORVANE_DISPATCHED (double, scaleAndMeasurePeak, (double* samples, std::size_t count, double gain), (samples, count, gain))

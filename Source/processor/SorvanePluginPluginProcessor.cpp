@@ -1,5 +1,6 @@
 #include "SorvanePluginPluginProcessor.h"
 
+#include "LevelMeasurement.h"
 #include "ParameterLayout.h"
 #include "StateBlob.h"
 
@@ -13,43 +14,6 @@ const juce::Identifier stateType { "SorvanePlugin" };
 
 constexpr double meterFallSeconds = 0.5;
 constexpr double rmsKeep = 0.88;
-
-struct ChannelLevels
-{
-    double peak = 0.0;
-    double rms = 0.0;
-};
-
-/** Peak and RMS of one channel. Four independent running values let the
-    loop run as fast as the samples load, instead of waiting on one sum. */
-template <typename Sample>
-ChannelLevels measure (const Sample* samples, int numSamples)
-{
-    constexpr int lanes = 4;
-    std::array<double, lanes> peaks {}, sums {};
-
-    int i = 0;
-    for (; i + lanes <= numSamples; i += lanes)
-        for (int lane = 0; lane < lanes; ++lane)
-        {
-            const auto x = static_cast<double> (samples[i + lane]);
-            peaks[static_cast<std::size_t> (lane)] = std::max (peaks[static_cast<std::size_t> (lane)], std::abs (x));
-            sums[static_cast<std::size_t> (lane)] += x * x;
-        }
-    for (; i < numSamples; ++i)
-    {
-        const auto x = static_cast<double> (samples[i]);
-        peaks[0] = std::max (peaks[0], std::abs (x));
-        sums[0] += x * x;
-    }
-
-    // NaN samples are skipped by the peak and reach the sum.
-    ChannelLevels levels;
-    for (int lane = 0; lane < lanes; ++lane)
-        levels.peak = std::max (levels.peak, peaks[static_cast<std::size_t> (lane)]);
-    levels.rms = std::sqrt ((sums[0] + sums[1] + sums[2] + sums[3]) / numSamples);
-    return levels;
-}
 }
 
 SorvanePluginAudioProcessor::SorvanePluginAudioProcessor()
@@ -174,7 +138,7 @@ void SorvanePluginAudioProcessor::meterBlock (const juce::AudioBuffer<Sample>& b
     const int metered = std::min (buffer.getNumChannels(), 2);
     for (int c = 0; c < metered; ++c)
     {
-        const auto levels = measure (buffer.getReadPointer (c), numSamples);
+        const auto levels = measureLevels (buffer.getReadPointer (c), static_cast<std::size_t> (numSamples));
         const auto channel = static_cast<std::size_t> (c);
         levelMeters[static_cast<std::size_t> (peakLeft) + channel].update (levels.peak);
 
