@@ -41,12 +41,4 @@ struct TwoChannelBiquad
                 return;
             }
     }
-
-    static double tick (const Coefficients& c, double in, double& s1, double& s2)
-    {
-        const double out = c[0] * in + s1;
-        s1 = c[1] * in + s2 - c[4] * out;
-        s2 = c[2] * in - c[5] * out;
-        return out;
-    }
 };

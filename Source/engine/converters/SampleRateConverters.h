@@ -52,10 +52,7 @@ public:
                 state = 2;
         }
     }
-
-    bool isReleased() const { return released; }
     std::int32_t setupState() const { return state; }
-    int channelCount() const { return numChannels; }
     const Stage& getStage() const { return stage; }
 
 private:
