@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test suite:
-# the release build with all tests, the format check, the engine and
-# processor tests again under the address and undefined-behaviour
-# sanitizers (the processor's include the state fuzzing), and the processor
-# tests under the thread sanitizer. The sanitizer builds make only the test
+# the release build with all tests, the format check, the engine, processor,
+# GUI and renderer tests again under the address and undefined-behaviour
+# sanitizers (the processor's include the state fuzzing), and the engine and
+# processor tests under the thread sanitizer. The sanitizer builds make only the test
 # executables they run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,8 +16,8 @@ cmake --preset release
 cmake --build --preset release
 ctest --preset release
 
-cmake --preset asan -DSORVANE_TEST_SUITES="engine;processor"
-cmake --build --preset asan --target engine_tests processor_tests
+cmake --preset asan -DSORVANE_TEST_SUITES="engine;processor;gui;render"
+cmake --build --preset asan --target engine_tests processor_tests gui_tests render_tests sorvane-render
 ctest --preset asan
 
 cmake --preset tsan -DSORVANE_TEST_SUITES="engine;processor"
