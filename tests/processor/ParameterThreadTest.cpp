@@ -42,10 +42,14 @@ TEST (ParameterThreads, WritesWhileProcessingAreSafe)
                             }
                             EXPECT_FALSE (std::isnan (sum)); });
 
-    auto buffer = noise<float> (2, 32, 0.5f);
+    // Fresh input for every block: fed back through random gains, the output
+    // would grow without bound and leave the float range.
+    const auto input = noise<float> (2, 32, 0.5f);
+    juce::AudioBuffer<float> buffer (2, 32);
     juce::MidiBuffer midi;
     for (int block = 0; block < 500; ++block)
     {
+        buffer.makeCopyOf (input, true);
         processor.processBlock (buffer, midi);
         for (int c = 0; c < 2; ++c)
             for (int i = 0; i < 32; ++i)
