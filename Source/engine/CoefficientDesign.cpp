@@ -1,16 +1,14 @@
 #include "CoefficientDesign.h"
+#include "EngineMath.h"
 #include "derivedAudioPlugin.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+
+using namespace engine_math;
 
 namespace
 {
-constexpr double pi = 3.14159265358979323846;
-constexpr double eps = std::numeric_limits<double>::epsilon();
-
-double dbToGain (double db) { return std::pow (10.0, db / 20.0); }
 
 struct DesignInputs
 {

@@ -1,14 +1,11 @@
+#include "EngineMath.h"
 #include "LevelMeasurement.h"
 #include "derivedAudioPlugin.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
-namespace
-{
-constexpr double eps = std::numeric_limits<double>::epsilon();
-}
+using namespace engine_math;
 
 void derivedAudioPlugin::regulateLevels (const array& levelReference, array& output)
 {

@@ -13,7 +13,6 @@ template <std::size_t Factor, std::size_t TapsPerPhase>
 class FIRInterpolator
 {
 public:
-    static constexpr std::size_t factor = Factor;
     static constexpr std::size_t numChannels = 2;
 
     void setup (const std::array<double, Factor * TapsPerPhase>& prototype)

@@ -18,9 +18,6 @@ struct Tap
 template <std::size_t Factor, std::size_t TapsPerPhase>
 struct PolyphaseTaps
 {
-    static constexpr std::size_t factor = Factor;
-    static constexpr std::size_t tapsPerPhase = TapsPerPhase;
-
     std::array<std::array<Tap, TapsPerPhase>, Factor> taps {};
     std::array<std::size_t, Factor> count {};
 
