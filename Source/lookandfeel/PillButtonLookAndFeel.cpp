@@ -1,0 +1,27 @@
+#include "PillButtonLookAndFeel.h"
+
+#include "Palette.h"
+
+void PillButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour& backgroundColour, bool, bool)
+{
+    auto bounds = button.getLocalBounds().toFloat();
+    bounds = bounds.withSizeKeepingCentre (juce::jmax (bounds.getWidth() - 2.4f, 0.0f), juce::jmax (bounds.getHeight() - 2.4f, 0.0f));
+    bounds = bounds.withSizeKeepingCentre (bounds.getWidth(), juce::jmax (bounds.getHeight() - 4.0f, 0.0f));
+
+    juce::Path pill;
+    pill.addRoundedRectangle (bounds, 0.5f * bounds.getHeight());
+
+    g.setColour (backgroundColour);
+    g.fillPath (pill);
+    g.setColour (Palette::outlineGrey);
+    g.strokePath (pill, juce::PathStrokeType (1.1f));
+}
+
+void PillButtonLookAndFeel::styleToggle (juce::TextButton& button)
+{
+    button.setClickingTogglesState (true);
+    button.setColour (juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
+    button.setColour (juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
+    button.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
+    button.setColour (juce::TextButton::textColourOnId, Palette::magenta);
+}
