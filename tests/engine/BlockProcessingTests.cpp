@@ -1,4 +1,5 @@
 #include "ReferenceEngine.h"
+#include "converters/ConverterChoice.h"
 
 #include <gtest/gtest.h>
 
@@ -150,12 +151,43 @@ TEST (BlockProcessing, DryOnlyIsTheConverterPairTimesTrimAndOutputGain)
     for (std::size_t i = 0; i < input.frames(); ++i)
         ASSERT_NEAR (out.left[i], pair.left[i] * gain, 1e-12) << i;
 
-    // The pair delays by 35 frames: the output is the input, band-limited.
-    double error = 0.0;
-    for (std::size_t i = 35; i < input.frames(); ++i)
-        error = std::max (error, std::abs (pair.left[i] - input.left[i - 35]));
-    EXPECT_LT (error, 0.5);
     EXPECT_GT (std::abs (out.left[40]), 0.0);
+}
+
+// The delay the host is told is the delay the signal sees: a tone on the dry
+// path comes out as the same tone that many frames later, at every rate.
+TEST (BlockProcessing, TheDryPathDelaysAToneByTheConverterLatency)
+{
+    struct Case
+    {
+        double rate;
+        int latency;
+    };
+    const Case cases[] = { { 22050.0, 35 }, { 32000.0, 35 }, { 44100.0, 35 }, { 48000.0, 35 }, { 88200.0, 13 }, { 96000.0, 13 }, { 176400.0, 0 }, { 192000.0, 0 } };
+    const double gain = dbToGain (-0.627) * dbToGain (-3.0);
+
+    for (const auto [rate, expectedLatency] : cases)
+    {
+        SCOPED_TRACE (std::to_string (rate) + " Hz");
+        EXPECT_EQ (coder::dsp::converterLatencyFrames (rate), expectedLatency);
+        const auto latency = static_cast<std::size_t> (expectedLatency);
+
+        Settings s;
+        s.rate = rate;
+        s.regulate = false;
+        s.wetDry = 0.0;
+        s.output = -3.0;
+        auto engine = makeEngine (s);
+        const auto input = tone (4000, 1000.0 / rate, 0.5);
+        const auto out = run (*engine, input, { 256 });
+
+        // Past the converters' start-up the output is the delayed tone; a
+        // frame early or late would be off by about 2 pi 1 kHz / rate.
+        double error = 0.0;
+        for (std::size_t i = 200; i < input.frames(); ++i)
+            error = std::max ({ error, std::abs (out.left[i] - gain * input.left[i - latency]), std::abs (out.right[i] - gain * input.right[i - latency]) });
+        EXPECT_LT (error, 1e-6);
+    }
 }
 
 TEST (BlockProcessing, IdenticalChannelsGiveIdenticalOutputsWhateverTheWidth)

@@ -31,6 +31,19 @@ inline Stereo noise (std::size_t frames, unsigned seed, double amplitude = 1.0)
     return s;
 }
 
+/** A sine of `cyclesPerFrame` on the left, the same a quarter cycle later on the right. */
+inline Stereo tone (std::size_t frames, double cyclesPerFrame, double amplitude)
+{
+    Stereo s { Channel (frames), Channel (frames) };
+    for (std::size_t i = 0; i < frames; ++i)
+    {
+        const double phase = 2.0 * 3.14159265358979323846 * cyclesPerFrame * static_cast<double> (i);
+        s.left[i] = amplitude * std::sin (phase);
+        s.right[i] = amplitude * std::cos (phase);
+    }
+    return s;
+}
+
 inline Array toArray (const Stereo& s, std::size_t first = 0, std::size_t count = std::size_t (-1))
 {
     count = std::min (count, s.frames() - first);
