@@ -90,37 +90,10 @@ void derivedAudioPlugin::processPiece (const array& input, array& output)
     if (gains.bypass)
         return;
 
-    // Converters are chosen by exact rate; other rates below 176.4 kHz (and NaN)
-    // use the 44.1 kHz design, higher ones run unconverted.
-    const double rate = activeSampleRate;
-    if (rate == 48000.0)
-    {
-        up4x48k.SystemCore_step (gainedInput, upsampled);
-        crossMix (upsampled, mixed, gains);
-        down4x48k.SystemCore_step (mixed, output);
-    }
-    else if (rate == 88200.0)
-    {
-        up2x88k.step (gainedInput, upsampled);
-        crossMix (upsampled, mixed, gains);
-        down2x88k.step (mixed, output);
-    }
-    else if (rate == 96000.0)
-    {
-        up2x96k.SystemCore_step (gainedInput, upsampled);
-        crossMix (upsampled, mixed, gains);
-        down2x96k.SystemCore_step (mixed, output);
-    }
-    else if (rate >= 176400.0)
-    {
-        crossMix (gainedInput, output, gains);
-    }
-    else
-    {
-        up4x44k.step (gainedInput, upsampled);
-        crossMix (upsampled, mixed, gains);
-        down4x44k.step (mixed, output);
-    }
+    auto& pair = converters.forRate (activeSampleRate);
+    pair.up (gainedInput, upsampled);
+    crossMix (upsampled, mixed, gains);
+    pair.down (mixed, output);
 
     if (gains.regulate)
         regulateLevels (gainedInput, output);
@@ -153,14 +126,7 @@ void derivedAudioPlugin::resetNonFiniteStates()
     shelfFilter.resetIfNotFinite();
     lowpassFilter.resetIfNotFinite();
 
-    up4x44k.clearIfNotFinite();
-    up4x48k.clearIfNotFinite();
-    up2x88k.clearIfNotFinite();
-    up2x96k.clearIfNotFinite();
-    down4x44k.clearIfNotFinite();
-    down4x48k.clearIfNotFinite();
-    down2x88k.clearIfNotFinite();
-    down2x96k.clearIfNotFinite();
+    converters.clearIfNotFinite();
 
     const auto finite = [] (const std::array<double, 2>& pair)
     { return std::isfinite (pair[0]) && std::isfinite (pair[1]); };

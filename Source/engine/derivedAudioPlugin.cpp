@@ -7,19 +7,12 @@ derivedAudioPlugin::derivedAudioPlugin()
 
 void derivedAudioPlugin::reserve (std::size_t maxFrames)
 {
-    constexpr std::size_t channels = 2, largestFactor = 4;
+    constexpr std::size_t channels = 2;
+    const auto internalFrames = coder::dsp::ConverterPairs::largestFactor() * maxFrames;
     gainedInput.reserve (channels * maxFrames);
-    upsampled.reserve (channels * largestFactor * maxFrames);
-    mixed.reserve (channels * largestFactor * maxFrames);
-
-    up4x44k.reserve (maxFrames);
-    up4x48k.reserve (maxFrames);
-    up2x88k.reserve (maxFrames);
-    up2x96k.reserve (maxFrames);
-    down4x44k.reserve (4 * maxFrames);
-    down4x48k.reserve (4 * maxFrames);
-    down2x88k.reserve (2 * maxFrames);
-    down2x96k.reserve (2 * maxFrames);
+    upsampled.reserve (channels * internalFrames);
+    mixed.reserve (channels * internalFrames);
+    converters.reserve (maxFrames);
 }
 
 void derivedAudioPlugin::propertyChanged (bool needsRedesign)
@@ -46,14 +39,7 @@ void derivedAudioPlugin::resetImpl()
     lowpassFilter.reset();
     shelfFilter.reset();
 
-    up4x44k.resetState();
-    up4x48k.resetState();
-    up2x88k.resetState();
-    up2x96k.resetState();
-    down4x44k.resetState();
-    down4x48k.resetState();
-    down2x88k.resetState();
-    down2x96k.resetState();
+    converters.resetState();
 
     inputFifo.reset();
     resetRegulation();
@@ -72,12 +58,5 @@ void derivedAudioPlugin::resetRegulation()
 
 void derivedAudioPlugin::releaseConverters()
 {
-    down2x96k.release();
-    down2x88k.release();
-    down4x48k.release();
-    down4x44k.release();
-    up2x96k.release();
-    up2x88k.release();
-    up4x48k.release();
-    up4x44k.release();
+    converters.release();
 }

@@ -2,7 +2,7 @@
 
 #include "InputFifo.h"
 #include "TwoChannelBiquad.h"
-#include "converters/SampleRateConverters.h"
+#include "converters/ConverterChoice.h"
 
 #include <array>
 #include <atomic>
@@ -82,15 +82,8 @@ public:
     TwoChannelBiquad lowpassFilter;
     TwoChannelBiquad shelfFilter;
 
-    // Converters, in order of construction
-    coder::dsp::SampleRateConverter up4x44k;
-    coder::dsp::SampleRateConverter up4x48k;
-    coder::dsp::b_SampleRateConverter up2x88k;
-    coder::dsp::b_SampleRateConverter up2x96k;
-    coder::dsp::c_SampleRateConverter down4x44k;
-    coder::dsp::c_SampleRateConverter down4x48k;
-    coder::dsp::d_SampleRateConverter down2x88k;
-    coder::dsp::d_SampleRateConverter down2x96k;
+    // One up/down pair per host rate that oversamples
+    coder::dsp::ConverterPairs converters;
 
     InputFifo inputFifo;
 

@@ -1,5 +1,6 @@
 #include "ReferenceEngine.h"
 #include "converters/ConverterChoice.h"
+#include "converters/PolyphasePair.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +125,6 @@ TEST (BlockProcessing, EveryBlockLengthComesBackWithAsManyFrames)
         engine->stepImpl (in, out);
         EXPECT_EQ (out.size (0), n);
         EXPECT_EQ (out.size (1), 2u);
-        EXPECT_EQ (engine->down4x44k.getStage().currentPhase(), 3u);
     }
 }
 
@@ -139,13 +139,12 @@ TEST (BlockProcessing, DryOnlyIsTheConverterPairTimesTrimAndOutputGain)
     auto engine = makeEngine (s);
     const auto out = run (*engine, input, { 128 });
 
-    coder::dsp::SampleRateConverter up;
-    coder::dsp::c_SampleRateConverter down;
+    coder::dsp::PolyphasePair<4, 36> converters (coder::dspcodegen::x4At44k);
     Array internal;
     const auto pair = runInBlocks (input, { 128 }, [&] (const Array& in, Array& o)
                                    {
-                                       up.step (in, internal);
-                                       down.step (internal, o); });
+                                       converters.up (in, internal);
+                                       converters.down (internal, o); });
 
     const double gain = dbToGain (-0.627) * dbToGain (-3.0);
     for (std::size_t i = 0; i < input.frames(); ++i)
@@ -214,8 +213,6 @@ TEST (BlockProcessing, RatesChooseTheirConvertersAndTrimsFollowRegulation)
     auto at22k = makeEngine ({ 22050.0, false, false, 0.0 });
     auto at44k = makeEngine ({ 44100.0, false, false, 0.0 });
     EXPECT_EQ (run (*at22k, input, { 256 }).left, run (*at44k, input, { 256 }).left);
-    EXPECT_EQ (at22k->up4x48k.setupState(), 0);
-    EXPECT_EQ (at22k->up4x44k.setupState(), 1);
 
     // From 176.4 kHz up nothing is converted: the dry path is the trimmed input.
     struct Case

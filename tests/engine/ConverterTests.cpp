@@ -28,17 +28,12 @@ struct Design
     std::function<Step()> makeDown;
 };
 
-template <typename Converter, bool SystemCore>
+template <typename Converter, const auto& Prototype>
 Step makeStep()
 {
-    auto converter = std::make_shared<Converter>();
+    auto converter = std::make_shared<Converter> (Prototype);
     return [converter] (const Array& in, Array& out)
-    {
-        if constexpr (SystemCore)
-            converter->SystemCore_step (in, out);
-        else
-            converter->step (in, out);
-    };
+    { converter->step (in, out); };
 }
 
 template <typename P>
@@ -51,10 +46,10 @@ std::vector<Design> designs()
 {
     using namespace coder::dsp;
     return {
-        { "x4 44.1k", toVector (x4At44k), 4, 70, 2.3e-7, makeStep<SampleRateConverter, false>, makeStep<c_SampleRateConverter, false> },
-        { "x4 48k", toVector (x4At48k), 4, 70, 2.3e-7, makeStep<SampleRateConverter, true>, makeStep<c_SampleRateConverter, true> },
-        { "x2 88.2k", toVector (x2At88k), 2, 13, 9.4e-8, makeStep<b_SampleRateConverter, false>, makeStep<d_SampleRateConverter, false> },
-        { "x2 96k", toVector (x2At96k), 2, 13, std::nullopt, makeStep<b_SampleRateConverter, true>, makeStep<d_SampleRateConverter, true> },
+        { "x4 44.1k", toVector (x4At44k), 4, 70, 2.3e-7, makeStep<SampleRateConverter, x4At44k>, makeStep<c_SampleRateConverter, x4At44k> },
+        { "x4 48k", toVector (x4At48k), 4, 70, 2.3e-7, makeStep<SampleRateConverter, x4At48k>, makeStep<c_SampleRateConverter, x4At48k> },
+        { "x2 88.2k", toVector (x2At88k), 2, 13, 9.4e-8, makeStep<b_SampleRateConverter, x2At88k>, makeStep<d_SampleRateConverter, x2At88k> },
+        { "x2 96k", toVector (x2At96k), 2, 13, std::nullopt, makeStep<b_SampleRateConverter, x2At96k>, makeStep<d_SampleRateConverter, x2At96k> },
     };
 }
 
@@ -274,8 +269,8 @@ TEST (Converters, CentrePhaseOfTheInterpolatorCarriesTheInputExactly)
 
 TEST (Converters, BlockLengthsMapByTheFactorAndTheDecimatorPhaseCycles)
 {
-    coder::dsp::SampleRateConverter up;
-    coder::dsp::c_SampleRateConverter down;
+    coder::dsp::SampleRateConverter up (x4At44k);
+    coder::dsp::c_SampleRateConverter down (x4At44k);
     Array one (1, 2), internal, out;
     one (0, 0) = 0.5;
     one (0, 1) = -0.5;

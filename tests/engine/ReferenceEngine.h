@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EngineTestSupport.h"
+#include "converters/ConverterDesigns.h"
 #include "derivedAudioPlugin.h"
 
 #include <algorithm>

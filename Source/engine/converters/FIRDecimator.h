@@ -15,8 +15,9 @@ class FIRDecimator
 {
 public:
     static constexpr std::size_t numChannels = 2;
+    using Prototype = std::array<double, Factor * TapsPerPhase>;
 
-    void setup (const std::array<double, Factor * TapsPerPhase>& prototype)
+    void setup (const Prototype& prototype)
     {
         branches = PolyphaseTaps<Factor, TapsPerPhase>::fromPrototype (prototype, 1.0 / static_cast<double> (Factor));
         reset();

@@ -14,8 +14,9 @@ class FIRInterpolator
 {
 public:
     static constexpr std::size_t numChannels = 2;
+    using Prototype = std::array<double, Factor * TapsPerPhase>;
 
-    void setup (const std::array<double, Factor * TapsPerPhase>& prototype)
+    void setup (const Prototype& prototype)
     {
         branches = InterpolatorBranches<Factor, TapsPerPhase>::fromPrototype (prototype);
         reset();

@@ -8,18 +8,27 @@
 
 namespace coder::dsp
 {
-/** A converter instance: one polyphase stage with its own copy of the design
-        it was first used with, and the life-cycle flags the engine tracks.
-
-        `step` installs the lower-rate design of the pair (44.1 or 88.2 kHz),
-        `SystemCore_step` the higher one (48 or 96 kHz); the table is copied in on
-        the first call and kept. */
-template <typename Stage, const auto& StepDesign, const auto& SystemCoreDesign>
+/** A converter instance: one polyphase stage, the design it is built for and
+    the life-cycle flags the engine tracks. The design's table is copied into
+    the stage on the first call and kept. */
+template <typename Stage>
 class PolyphaseConverter
 {
 public:
-    void step (const array<double, 2>& input, array<double, 2>& output) { stepWith (StepDesign, input, output); }
-    void SystemCore_step (const array<double, 2>& input, array<double, 2>& output) { stepWith (SystemCoreDesign, input, output); }
+    explicit PolyphaseConverter (const typename Stage::Prototype& designToUse)
+        : design (designToUse) {}
+
+    void step (const array<double, 2>& input, array<double, 2>& output)
+    {
+        if (state == 0)
+        {
+            stage.setup (design);
+            state = 1;
+            numChannels = static_cast<int> (input.size (1));
+        }
+
+        stepImpl (input, output);
+    }
 
     void stepImpl (const array<double, 2>& input, array<double, 2>& output)
     {
@@ -56,27 +65,15 @@ public:
     const Stage& getStage() const { return stage; }
 
 private:
-    template <typename Design>
-    void stepWith (const Design& design, const array<double, 2>& input, array<double, 2>& output)
-    {
-        if (state == 0)
-        {
-            stage.setup (design);
-            state = 1;
-            numChannels = static_cast<int> (input.size (1));
-        }
-
-        stepImpl (input, output);
-    }
-
+    const typename Stage::Prototype& design;
     bool released = false;
     std::int32_t state = 0;
     int numChannels = -1;
     Stage stage;
 };
 
-using SampleRateConverter = PolyphaseConverter<dspcodegen::FIRInterpolator<4, 36>, dspcodegen::x4At44k, dspcodegen::x4At48k>;
-using b_SampleRateConverter = PolyphaseConverter<dspcodegen::FIRInterpolator<2, 14>, dspcodegen::x2At88k, dspcodegen::x2At96k>;
-using c_SampleRateConverter = PolyphaseConverter<dspcodegen::FIRDecimator<4, 36>, dspcodegen::x4At44k, dspcodegen::x4At48k>;
-using d_SampleRateConverter = PolyphaseConverter<dspcodegen::FIRDecimator<2, 14>, dspcodegen::x2At88k, dspcodegen::x2At96k>;
+using SampleRateConverter = PolyphaseConverter<dspcodegen::FIRInterpolator<4, 36>>;
+using b_SampleRateConverter = PolyphaseConverter<dspcodegen::FIRInterpolator<2, 14>>;
+using c_SampleRateConverter = PolyphaseConverter<dspcodegen::FIRDecimator<4, 36>>;
+using d_SampleRateConverter = PolyphaseConverter<dspcodegen::FIRDecimator<2, 14>>;
 }
