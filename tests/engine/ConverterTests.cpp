@@ -184,11 +184,11 @@ TEST (ConverterDesigns, FrequencyResponseMatchesTheDesignPoints)
     }
 }
 
-// Every converter, driven as one block, sample by sample and in uneven splits,
-// against the plain direct-form sums.
+// Every converter, driven as one block, sample by sample and in uneven splits
+// (empty blocks among them), against the plain direct-form sums.
 TEST (Converters, MatchTheDirectFormReferenceHoweverTheStreamIsSplit)
 {
-    const std::vector<std::vector<std::size_t>> splits = { { 100000 }, { 1 }, { 1, 7, 64, 3, 200, 2, 31 }, { 5 } };
+    const std::vector<std::vector<std::size_t>> splits = { { 100000 }, { 1 }, { 1, 7, 64, 3, 200, 2, 31 }, { 5 }, { 0, 9, 0, 0, 40 } };
     const auto input = noise (701, 7);
 
     for (const auto& d : designs())
@@ -288,4 +288,38 @@ TEST (Converters, BlockLengthsMapByTheFactorAndTheDecimatorPhaseCycles)
     down.step (three, out);
     EXPECT_EQ (out.size (0), 1u);
     EXPECT_EQ (down.getStage().currentPhase(), 2u);
+}
+
+// A moved-from block must not claim frames it no longer has storage for.
+TEST (CoderArray, AMovedFromArrayIsEmptyAndCanBeRefilled)
+{
+    for (const bool byAssignment : { false, true })
+    {
+        SCOPED_TRACE (byAssignment ? "move assignment" : "move construction");
+        Array source (5, 2);
+        std::fill (source.begin(), source.end(), 0.5);
+
+        std::optional<Array> destination;
+        if (byAssignment)
+        {
+            destination.emplace (1, 1);
+            *destination = std::move (source);
+        }
+        else
+        {
+            destination.emplace (std::move (source));
+        }
+
+        EXPECT_EQ (destination->size (0), 5u);
+        EXPECT_EQ ((*destination) (4, 1), 0.5);
+
+        EXPECT_EQ (source.size (0), 0u);
+        EXPECT_EQ (source.size (1), 0u);
+        EXPECT_TRUE (source.empty());
+        EXPECT_EQ (source.begin(), source.end());
+
+        source.set_size (3, 2);
+        std::fill (source.begin(), source.end(), -1.0);
+        EXPECT_EQ (source (2, 1), -1.0);
+    }
 }

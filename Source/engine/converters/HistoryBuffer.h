@@ -27,7 +27,8 @@ public:
     const double* load (const double* block, std::size_t length)
     {
         reserve (length);
-        std::copy (block, block + length, samples.begin() + static_cast<std::ptrdiff_t> (history));
+        if (length > 0)
+            std::copy (block, block + length, samples.begin() + static_cast<std::ptrdiff_t> (history));
         loaded = length;
         return samples.data();
     }
@@ -35,6 +36,10 @@ public:
     /** Keeps the newest samples as the history for the next block. */
     void retainHistory()
     {
+        // After an empty block the history is already where it belongs.
+        if (loaded == 0)
+            return;
+
         const auto end = samples.begin() + static_cast<std::ptrdiff_t> (loaded);
         std::copy (end, end + static_cast<std::ptrdiff_t> (history), samples.begin());
         loaded = 0;

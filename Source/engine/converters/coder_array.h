@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstddef>
 #include <memory>
+#include <utility>
 
 namespace coder
 {
@@ -33,8 +34,19 @@ public:
         return *this;
     }
 
-    array (array&&) noexcept = default;
-    array& operator= (array&&) noexcept = default;
+    // A moved-from array is empty, with no storage, so it can be refilled.
+    array (array&& other) noexcept { *this = std::move (other); }
+    array& operator= (array&& other) noexcept
+    {
+        if (this != &other)
+        {
+            storage = std::move (other.storage);
+            capacity = std::exchange (other.capacity, 0);
+            numRows = std::exchange (other.numRows, 0);
+            numColumns = std::exchange (other.numColumns, 0);
+        }
+        return *this;
+    }
 
     void set_size (std::size_t newRows, std::size_t newColumns)
     {
