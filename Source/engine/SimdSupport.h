@@ -5,11 +5,14 @@
 // the processor runs. (Not ifuncs: their resolvers run before the thread
 // sanitizer's runtime is up.)
 
+#include "SimdTargets.h"
+
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 #if defined(__x86_64__) && defined(__GNUC__) && ! defined(__clang__)
-    #define SORVANE_WIDE __attribute__ ((target ("arch=x86-64-v3")))
+    #define SORVANE_WIDE __attribute__ ((target (SORVANE_WIDE_TARGET)))
 #else
     #define SORVANE_WIDE
 #endif
@@ -26,8 +29,19 @@
 
 namespace simd
 {
-/** True when the processor runs AVX2 with FMA. */
+/** True when the processor runs every feature the wide build is compiled for. */
 extern const bool wideAvailable;
+
+/** A feature the wide build is compiled for, by the name the start-up check
+    asks the processor about, and whether this processor has it. */
+struct Feature
+{
+    const char* name;
+    bool supported;
+};
+
+/** Everything the start-up check tests before it picks the wide build. */
+std::vector<Feature> wideBuildFeatures();
 
 using Quad = double __attribute__ ((vector_size (32)));
 using Pair = double __attribute__ ((vector_size (16)));
