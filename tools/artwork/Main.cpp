@@ -1,5 +1,6 @@
-// Draws the pictures the window and the desktop entry use, into the folder
-// given on the command line (the repository's Resources/).
+// Draws the pictures the window and the desktop entry use into the first
+// folder given (the repository's Resources/), and the manual's small emblem
+// into the second, when given (docs/images/).
 
 #include "Backdrop.h"
 #include "Emblem.h"
@@ -28,16 +29,22 @@ bool writePng (const juce::Image& picture, const juce::File& file)
 
 int main (int argc, char* argv[])
 {
-    if (argc != 2)
+    if (argc != 2 && argc != 3)
     {
-        std::cerr << "usage: sorvane-artwork FOLDER\n";
+        std::cerr << "usage: sorvane-artwork RESOURCES-FOLDER [MANUAL-IMAGES-FOLDER]\n";
         return 2;
     }
 
-    const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]);
+    const auto here = juce::File::getCurrentWorkingDirectory();
+    const auto resources = here.getChildFile (argv[1]);
 
-    const auto written = writePng (drawBackdrop (1520, 1301), folder.getChildFile ("background.png"))
-                         && writePng (drawEmblem (417), folder.getChildFile ("emblem.png"))
-                         && writePng (drawWordmark (1920, 389), folder.getChildFile ("wordmark.png"));
+    auto written = writePng (drawBackdrop (1520, 1301), resources.getChildFile ("background.png"))
+                   && writePng (drawEmblem (417), resources.getChildFile ("emblem.png"))
+                   && writePng (drawWordmark (1920, 389), resources.getChildFile ("wordmark.png"));
+
+    // Drawn at its own size rather than scaled down, so its lines stay crisp.
+    if (written && argc == 3)
+        written = writePng (drawEmblem (96), here.getChildFile (argv[2]).getChildFile ("emblem.png"));
+
     return written ? 0 : 1;
 }
