@@ -2,20 +2,37 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+namespace
+{
+std::size_t stagesFor (std::size_t factor)
+{
+    std::size_t stages = 0;
+    while ((std::size_t { 1 } << stages) < factor)
+        ++stages;
+    return stages;
+}
+
+juce::dsp::IIR::Coefficients<double>::Ptr coefficientsOf (const std::array<double, 6>& c)
+{
+    return new juce::dsp::IIR::Coefficients<double> (c[0], c[1], c[2], c[3], c[4], c[5]);
+}
+}
+
 struct JuceOversamplingPeer::Impl
 {
-    Impl (double rate, int maximumBlockSize)
-        : oversampling (2, 2, juce::dsp::Oversampling<double>::filterHalfBandFIREquiripple, true, true)
+    Impl (const Settings& s, int maximumBlockSize)
+        : settings (s)
     {
-        oversampling.initProcessing (static_cast<size_t> (maximumBlockSize));
+        if (const auto stages = stagesFor (s.factor); stages > 0)
+        {
+            oversampling = std::make_unique<juce::dsp::Oversampling<double>> (2, stages, juce::dsp::Oversampling<double>::filterHalfBandFIREquiripple, true, false);
+            oversampling->initProcessing (static_cast<size_t> (maximumBlockSize));
+        }
 
-        const double internalRate = 4.0 * rate;
-        auto shelf = juce::dsp::IIR::Coefficients<double>::makeHighShelf (internalRate, 4 * 1094.4, 0.5, juce::Decibels::decibelsToGain (2.0));
-        auto lowpass = juce::dsp::IIR::Coefficients<double>::makeLowPass (internalRate, 4 * 700.0);
         for (int channel = 0; channel < 2; ++channel)
         {
-            shelves[channel].coefficients = shelf;
-            lowpasses[channel].coefficients = lowpass;
+            shelves[channel].coefficients = coefficientsOf (s.shelf);
+            lowpasses[channel].coefficients = coefficientsOf (s.lowpass);
         }
     }
 
@@ -23,37 +40,45 @@ struct JuceOversamplingPeer::Impl
     {
         double* channels[] = { left, right };
         juce::dsp::AudioBlock<double> block (channels, 2, static_cast<size_t> (frames));
-        auto up = oversampling.processSamplesUp (block);
+        block.multiplyBy (settings.inputGain);
 
-        auto* l = up.getChannelPointer (0);
-        auto* r = up.getChannelPointer (1);
-        const double direct = juce::Decibels::decibelsToGain (-0.78 * 2.0);
-        const double cross = juce::Decibels::decibelsToGain (-6.0);
-        const double wet = 1.0, dry = 0.0;
+        auto internal = oversampling != nullptr ? oversampling->processSamplesUp (block) : block;
+        crossMix (internal);
 
-        for (size_t i = 0; i < up.getNumSamples(); ++i)
+        if (oversampling != nullptr)
+            oversampling->processSamplesDown (block);
+
+        block.multiplyBy (settings.outputGain);
+    }
+
+    void crossMix (juce::dsp::AudioBlock<double>& internal)
+    {
+        auto* l = internal.getChannelPointer (0);
+        auto* r = internal.getChannelPointer (1);
+        const auto& s = settings;
+
+        for (size_t i = 0; i < internal.getNumSamples(); ++i)
         {
             const double dl = shelves[0].processSample (l[i]);
             const double dr = shelves[1].processSample (r[i]);
-            const double cl = lowpasses[0].processSample (l[i]) * cross;
-            const double cr = lowpasses[1].processSample (r[i]) * cross;
-            const double xl = direct * dl + cr;
-            const double xr = direct * dr + cl;
-            const double mid = 0.5 * (xl + xr);
-            const double side = 0.5 * (xl - xr);
-            l[i] = wet * (mid + side) + dry * l[i];
-            r[i] = wet * (mid - side) + dry * r[i];
+            const double cl = lowpasses[0].processSample (l[i]) * s.cross;
+            const double cr = lowpasses[1].processSample (r[i]) * s.cross;
+            const double xl = s.direct * dl + cr;
+            const double xr = s.direct * dr + cl;
+            const double mid = 0.5 * (xl + xr) * s.focus;
+            const double side = 0.5 * (xl - xr) * s.width;
+            l[i] = s.wet * (mid + side) + s.dry * l[i];
+            r[i] = s.wet * (mid - side) + s.dry * r[i];
         }
-
-        oversampling.processSamplesDown (block);
     }
 
-    juce::dsp::Oversampling<double> oversampling;
+    Settings settings;
+    std::unique_ptr<juce::dsp::Oversampling<double>> oversampling;
     juce::dsp::IIR::Filter<double> shelves[2], lowpasses[2];
 };
 
-JuceOversamplingPeer::JuceOversamplingPeer (double rate, int maximumBlockSize)
-    : impl (std::make_unique<Impl> (rate, maximumBlockSize)) {}
+JuceOversamplingPeer::JuceOversamplingPeer (const Settings& settings, int maximumBlockSize)
+    : impl (std::make_unique<Impl> (settings, maximumBlockSize)) {}
 JuceOversamplingPeer::~JuceOversamplingPeer() = default;
 
 void JuceOversamplingPeer::process (double* left, double* right, int frames) { impl->process (left, right, frames); }

@@ -1,13 +1,25 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 
-/** The cross-mix built the way a JUCE developer would: 4x half-band FIR
-    oversampling around two IIR biquads per channel, the same mix and wet/dry. */
+/** The engine's work built the way a JUCE developer would: juce::dsp::Oversampling
+    (half-band FIR stages, no fractional delay for integer latency) around
+    juce::dsp::IIR biquads, then the same cross-mix, mid/side and wet/dry, and
+    the input and output gains. No level regulation, as in the engine runs it
+    is compared with. */
 class JuceOversamplingPeer
 {
 public:
-    JuceOversamplingPeer (double sampleRate, int maximumBlockSize);
+    struct Settings
+    {
+        std::size_t factor; // 4, 2 or 1, as the engine picks for the rate
+        std::array<double, 6> shelf, lowpass; // b0, b1, b2, a0, a1, a2
+        double inputGain, direct, cross, focus, width, wet, dry, outputGain;
+    };
+
+    JuceOversamplingPeer (const Settings& settings, int maximumBlockSize);
     ~JuceOversamplingPeer();
 
     void process (double* left, double* right, int frames);

@@ -155,20 +155,29 @@ TEST (BlockProcessing, DryOnlyIsTheConverterPairTimesTrimAndOutputGain)
 
 // The delay the host is told is the delay the signal sees: a tone on the dry
 // path comes out as the same tone that many frames later, at every rate.
-TEST (BlockProcessing, TheDryPathDelaysAToneByTheConverterLatency)
+// The factor is what the benchmark's peer is built to match.
+TEST (BlockProcessing, EachRateRunsItsFactorAndDelaysTheDryPathByTheConverterLatency)
 {
     struct Case
     {
         double rate;
         int latency;
+        std::size_t factor;
     };
-    const Case cases[] = { { 22050.0, 35 }, { 32000.0, 35 }, { 44100.0, 35 }, { 48000.0, 35 }, { 88200.0, 13 }, { 96000.0, 13 }, { 176400.0, 0 }, { 192000.0, 0 } };
+    const Case cases[] = { { 22050.0, 35, 4 }, { 32000.0, 35, 4 }, { 44100.0, 35, 4 }, { 48000.0, 35, 4 }, { 88200.0, 13, 2 }, { 96000.0, 13, 2 }, { 176400.0, 0, 1 }, { 192000.0, 0, 1 } };
     const double gain = dbToGain (-0.627) * dbToGain (-3.0);
 
-    for (const auto [rate, expectedLatency] : cases)
+    for (const auto [rate, expectedLatency, factor] : cases)
     {
         SCOPED_TRACE (std::to_string (rate) + " Hz");
         EXPECT_EQ (coder::dsp::converterLatencyFrames (rate), expectedLatency);
+
+        EXPECT_EQ (coder::dsp::oversamplingFactor (rate), factor);
+        coder::dsp::ConverterPairs pairs;
+        Array threeFrames (3, 2), internal;
+        std::fill (threeFrames.begin(), threeFrames.end(), 0.0);
+        pairs.forRate (rate).up (threeFrames, internal);
+        EXPECT_EQ (internal.size (0), 3 * factor);
         const auto latency = static_cast<std::size_t> (expectedLatency);
 
         Settings s;

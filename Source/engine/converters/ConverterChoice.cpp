@@ -78,6 +78,11 @@ int converterLatencyFrames (double rate)
     return designOf (choiceFor (rate)).latencyFrames;
 }
 
+std::size_t oversamplingFactor (double rate)
+{
+    return designOf (choiceFor (rate)).factor;
+}
+
 ConverterPairs::ConverterPairs()
 {
     for (std::size_t choice = 0; choice <= hostRateChoice; ++choice)

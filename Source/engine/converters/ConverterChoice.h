@@ -13,6 +13,9 @@ namespace coder::dsp
     This is the latency a host must be told. */
 int converterLatencyFrames (double hostRate);
 
+/** How many internal frames the engine runs per host frame at `hostRate`: 4, 2 or 1. */
+std::size_t oversamplingFactor (double hostRate);
+
 /** One converter pair for each host rate that runs oversampled, and a plain
     copy for the rates that run at the host rate; `forRate` picks one. Each pair
     keeps its own history, so a pair the rate does not pick keeps its last state. */
