@@ -103,6 +103,6 @@ SORVANE_INLINE double scaleAndMeasurePeakBody (double* samples, std::size_t coun
 }
 }
 
-SORVANE_DISPATCHED (Levels, measureLevels, (const double* samples, std::size_t count), (samples, count))
-SORVANE_DISPATCHED (Levels, measureLevels, (const float* samples, std::size_t count), (samples, count))
+SORVANE_DISPATCHED_SUM (Levels, measureLevels, (const double* samples, std::size_t count), (samples, count))
+SORVANE_DISPATCHED_SUM (Levels, measureLevels, (const float* samples, std::size_t count), (samples, count))
 SORVANE_DISPATCHED (double, scaleAndMeasurePeak, (double* samples, std::size_t count, double gain), (samples, count, gain))

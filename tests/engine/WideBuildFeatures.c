@@ -1,4 +1,4 @@
-/* The features GCC enables for the wide kernels' target string. In C the
+/* The features GCC enables for the vector kernels' target strings. In C the
    target pragma also sets the feature macros for the code that follows. */
 #include "SimdTargets.h"
 
@@ -8,6 +8,14 @@
 #pragma GCC push_options
 SORVANE_TARGET_PRAGMA (SORVANE_WIDE_TARGET)
 const char* const featuresEnabledForWideBuild[] = {
+#include "EnabledFeatureNames.inc"
+    0
+};
+#pragma GCC pop_options
+
+#pragma GCC push_options
+SORVANE_TARGET_PRAGMA (SORVANE_WIDEST_TARGET)
+const char* const featuresEnabledForWidestBuild[] = {
 #include "EnabledFeatureNames.inc"
     0
 };
