@@ -4,14 +4,18 @@
 
 void PillButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour& backgroundColour, bool, bool)
 {
-    auto bounds = button.getLocalBounds().toFloat();
+    drawPill (g, button.getLocalBounds().toFloat(), backgroundColour);
+}
+
+void PillButtonLookAndFeel::drawPill (juce::Graphics& g, juce::Rectangle<float> bounds, juce::Colour fill)
+{
     bounds = bounds.withSizeKeepingCentre (juce::jmax (bounds.getWidth() - 2.4f, 0.0f), juce::jmax (bounds.getHeight() - 2.4f, 0.0f));
     bounds = bounds.withSizeKeepingCentre (bounds.getWidth(), juce::jmax (bounds.getHeight() - 4.0f, 0.0f));
 
     juce::Path pill;
     pill.addRoundedRectangle (bounds, 0.5f * bounds.getHeight());
 
-    g.setColour (backgroundColour);
+    g.setColour (fill);
     g.fillPath (pill);
     g.setColour (Palette::outlineGrey);
     g.strokePath (pill, juce::PathStrokeType (1.1f));

@@ -10,6 +10,10 @@ class PillButtonLookAndFeel : public juce::LookAndFeel_V4
 public:
     void drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour& backgroundColour, bool isHighlighted, bool isDown) override;
 
+    /** The pill itself: inset from the bounds, filled, with a grey outline.
+        The spectrum's range selector draws the same shape. */
+    static void drawPill (juce::Graphics&, juce::Rectangle<float> bounds, juce::Colour fill);
+
     /** Off: transparent with white text; on: transparent with the accent
         text colour. */
     static void styleToggle (juce::TextButton& button);

@@ -1,0 +1,193 @@
+// Cost of the spectrum analyser: one analysis frame at each size, pushSample
+// per pair with its frames included, and one paint at the spectrum's smallest
+// and largest size in the editor. Afterwards it prints the share of one core
+// the analyser takes at 48 kHz, analysis and painting together.
+
+#include "displays/FFTComponent.h"
+#include "displays/SpectrumAnalysis.h"
+
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <map>
+
+namespace
+{
+constexpr double sampleRate = 48000.0;
+
+// The spectrum's bounds in the editor at 760 x 650 and at 1400 x 900.
+constexpr int smallWidth = 493, smallHeight = 303;
+constexpr int largeWidth = 959, largeHeight = 566;
+
+// Programme-like material: a few tones over quiet noise, different per side.
+struct Material
+{
+    std::pair<float, float> next()
+    {
+        const auto t = (double) n++ / sampleRate;
+        const auto tones = 0.3 * std::sin (2.0 * juce::MathConstants<double>::pi * 220.0 * t) + 0.1 * std::sin (2.0 * juce::MathConstants<double>::pi * 3100.0 * t);
+        const auto left = (float) tones + 0.05f * (random.nextFloat() - 0.5f);
+        const auto right = (float) (0.7 * tones) + 0.05f * (random.nextFloat() - 0.5f);
+        return { left, right };
+    }
+
+    juce::Random random { 42 };
+    long n = 0;
+};
+
+SpectrumSmoothing::Settings defaultSmoothing()
+{
+    SpectrumSmoothing smoothing;
+    for (const auto* id : { "fft_averaging", "fft_attack", "fft_release" })
+        smoothing.apply (id, 2.0f);
+    return smoothing.current();
+}
+
+void analysisFrame (benchmark::State& state)
+{
+    SpectrumAnalysis analysis;
+    analysis.setSize (SpectrumFrameSize::forOrder ((int) state.range (0)), 2);
+    const auto settings = defaultSmoothing();
+    Material material;
+
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        for (auto full = false; ! full;)
+        {
+            const auto [left, right] = material.next();
+            full = analysis.store (left, right);
+        }
+        state.ResumeTiming();
+
+        analysis.analyseFrame (settings, sampleRate);
+        benchmark::DoNotOptimize (analysis.getLevels (SpectrumAnalysis::mid).data());
+    }
+}
+
+std::unique_ptr<FFTComponent> analyser (int fftSize, int width, int height, bool allCurves)
+{
+    auto spectrum = std::make_unique<FFTComponent>();
+    spectrum->setSampleRate (sampleRate);
+    spectrum->setFftSize (fftSize);
+    for (const auto* id : { "fft_averaging", "fft_attack", "fft_release" })
+        spectrum->parameterChanged (id, 2.0f);
+    spectrum->setEnabled (true);
+    spectrum->setSize (width, height);
+
+    for (std::size_t c = 0; c < spectrum->channelButtons.size(); ++c)
+        spectrum->channelButtons[c].setToggleState (allCurves || c == SpectrumAnalysis::mid || c == SpectrumAnalysis::side, juce::dontSendNotification);
+
+    return spectrum;
+}
+
+// Per pair, with the frames the pairs complete: the whole analysis cost.
+void pushSample (benchmark::State& state)
+{
+    auto spectrum = analyser ((int) state.range (0), smallWidth, smallHeight, false);
+    Material material;
+    std::vector<std::pair<float, float>> pairs (1 << 16);
+    for (auto& pair : pairs)
+        pair = material.next();
+
+    std::size_t i = 0;
+    for (auto _ : state)
+    {
+        const auto& [left, right] = pairs[i++ & (pairs.size() - 1)];
+        spectrum->pushSample (left, right);
+    }
+}
+
+void paint (benchmark::State& state)
+{
+    const auto large = state.range (1) != 0;
+    const auto width = large ? largeWidth : smallWidth, height = large ? largeHeight : smallHeight;
+    auto spectrum = analyser ((int) state.range (0), width, height, state.range (2) != 0);
+
+    Material material;
+    for (auto i = 0; i < 20 * 16384; ++i)
+    {
+        const auto [left, right] = material.next();
+        spectrum->pushSample (left, right);
+    }
+
+    juce::Image image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
+
+    for (auto _ : state)
+    {
+        juce::Graphics g (image);
+        spectrum->paintEntireComponent (g, false);
+        benchmark::DoNotOptimize (image.getPixelData());
+    }
+}
+
+/** Keeps each run's CPU time per iteration, in nanoseconds, by name. */
+class CollectingReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns (const std::vector<Run>& runs) override
+    {
+        for (const auto& run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                nanoseconds[run.benchmark_name()] = run.GetAdjustedCPUTime() * 1.0e9 / benchmark::GetTimeUnitMultiplier (run.time_unit);
+        ConsoleReporter::ReportRuns (runs);
+    }
+
+    std::map<std::string, double> nanoseconds;
+};
+
+void printShares (const std::map<std::string, double>& ns)
+{
+    std::cout << "\nShare of one core at 48 kHz (analysis + painting at the refresh rate):\n";
+
+    for (const auto fftSize : { 2048, 16384 })
+    {
+        const auto frameSize = SpectrumFrameSize::forOrder (SpectrumFrameSize::orderOf (fftSize));
+        const auto framesPerSecond = sampleRate / frameSize.hopSize();
+        const auto timerRate = (double) frameSize.refreshRateHz;
+        const auto paintsPerSecond = std::min (timerRate, framesPerSecond);
+        const auto analysisShare = ns.at ("pushSample/" + std::to_string (fftSize)) * sampleRate * 1.0e-9;
+
+        for (const auto& [large, label] : { std::pair { 0, "760 x 650 " }, { 1, "1400 x 900" } })
+            for (const auto& [all, curves] : { std::pair { 0, "Mid + Side" }, { 1, "all five  " } })
+            {
+                const auto paintNs = ns.at ("paint/" + std::to_string (fftSize) + "/" + std::to_string (large) + "/" + std::to_string (all));
+                const auto atTimer = analysisShare + paintNs * timerRate * 1.0e-9;
+                const auto asRefreshed = analysisShare + paintNs * paintsPerSecond * 1.0e-9;
+                std::printf ("  %5d points, %s, %s: %5.2f %% (analysis %4.2f %%, paint %6.0f us at %2.0f Hz); %5.2f %% repainting only new frames (%4.1f Hz)\n",
+                             fftSize,
+                             label,
+                             curves,
+                             100.0 * atTimer,
+                             100.0 * analysisShare,
+                             paintNs * 1.0e-3,
+                             timerRate,
+                             100.0 * asRefreshed,
+                             paintsPerSecond);
+            }
+    }
+}
+}
+
+BENCHMARK (analysisFrame)->DenseRange (10, 14)->Unit (benchmark::kMicrosecond);
+BENCHMARK (pushSample)->Arg (1024)->Arg (2048)->Arg (4096)->Arg (8192)->Arg (16384);
+BENCHMARK (paint)->ArgsProduct ({ { 2048, 16384 }, { 0, 1 }, { 0, 1 } })->Unit (benchmark::kMicrosecond);
+
+int main (int argc, char** argv)
+{
+    const juce::ScopedJuceInitialiser_GUI juceGui;
+    benchmark::Initialize (&argc, argv);
+    CollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks (&reporter);
+    benchmark::Shutdown();
+
+    try
+    {
+        printShares (reporter.nanoseconds);
+    }
+    catch (const std::out_of_range&)
+    {
+        std::cout << "\n(run every benchmark for the share of one core)\n";
+    }
+    return 0;
+}
