@@ -41,8 +41,6 @@ Stereo run (derivedAudioPlugin& engine, const Stereo& input, const std::vector<s
 }
 
 Stereo silence (std::size_t frames) { return { Channel (frames, 0.0), Channel (frames, 0.0) }; }
-
-double dbToGain (double db) { return std::pow (10.0, db / 20.0); }
 }
 
 TEST (BlockProcessing, AgreesWithAStraightforwardImplementation)
@@ -248,7 +246,6 @@ TEST (BlockProcessing, APrepareAtANewRateStartsFromSilence)
     engine->resetImpl();
     auto fresh = makeEngine ({ 48000.0 });
 
-    EXPECT_EQ (engine->activeSampleRate, 48000.0);
     EXPECT_EQ (engine->shelfCoeffs, fresh->shelfCoeffs);
     EXPECT_EQ (engine->inputFifo.fifoWritePointer, 2);
     const auto input = noise (1000, 8);

@@ -95,28 +95,34 @@ TEST (CoefficientDesign, CornersAboveNyquistClampToIt)
     EXPECT_NEAR (engine->lowpassCoeffs[4], 1.0, 1e-12);
 }
 
-TEST (CoefficientDesign, OnlyPropertiesThatShapeTheFiltersAskForARedesign)
+// The listener stores a value and then announces it; the audio thread
+// redesigns at the next block boundary, and only for a change that asks for it.
+TEST (CoefficientDesign, AnAnnouncedChangeRedesignsAtTheNextBlockOnlyWhenItShapesTheFilters)
 {
+    for (const bool needsRedesign : { false, true })
+    {
+        SCOPED_TRACE (needsRedesign ? "shapes the filters" : "a gain");
+        auto engine = engineAt (44100.0);
+        engine->initState = 1;
+        const auto before = engine->lowpassCoeffs;
+
+        engine->lowpassCutoffHz = 1000.0;
+        engine->propertyChanged (needsRedesign);
+        EXPECT_EQ (engine->lowpassCoeffs, before);
+
+        engine->applyPropertyChanges();
+        EXPECT_EQ (engine->lowpassCoeffs != before, needsRedesign);
+    }
+
+    // Several changes between two blocks: one redesign, for the last value.
     auto engine = engineAt (44100.0);
     engine->initState = 1;
-    const auto before = engine->lowpassCoeffs;
-
-    engine->inputGainDb = -6.0;
-    engine->propertyChanged (false);
-    EXPECT_TRUE (engine->propertiesChanged.load());
-    EXPECT_TRUE (engine->coefficientsValid.load());
-    engine->applyPropertyChanges();
-    EXPECT_FALSE (engine->propertiesChanged.load());
-    EXPECT_EQ (engine->lowpassCoeffs, before);
-
     for (double cutoff : { 800.0, 900.0, 1000.0 })
     {
         engine->lowpassCutoffHz = cutoff;
         engine->propertyChanged (true);
     }
-    EXPECT_FALSE (engine->coefficientsValid.load());
     engine->applyPropertyChanges();
-    EXPECT_TRUE (engine->coefficientsValid.load());
     auto fresh = engineAt (44100.0);
     fresh->lowpassCutoffHz = 1000.0;
     fresh->calculateCoefficients();

@@ -18,6 +18,9 @@ struct Stereo
     std::size_t frames() const { return left.size(); }
 };
 
+/** The gain convention, stated once for the tests: 10^(dB / 20). */
+inline double dbToGain (double db) { return std::pow (10.0, db / 20.0); }
+
 inline Stereo noise (std::size_t frames, unsigned seed, double amplitude = 1.0)
 {
     std::mt19937 generator (seed);

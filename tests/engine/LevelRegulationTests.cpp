@@ -24,8 +24,6 @@ Array sine (std::size_t frames, double amplitude)
         a (i, 0) = a (i, 1) = amplitude * std::sin (0.05 * static_cast<double> (i));
     return a;
 }
-
-double dbToGain (double db) { return std::pow (10.0, db / 20.0); }
 }
 
 TEST (LevelRegulation, SilenceDrivesTheGainTowardsTheLowerClamp)
@@ -41,7 +39,6 @@ TEST (LevelRegulation, SilenceDrivesTheGainTowardsTheLowerClamp)
         EXPECT_NEAR (engine.regulatorGain[0], expected, 1e-12);
         EXPECT_NEAR (engine.regulatorGain[1], expected, 1e-12);
     }
-    EXPECT_NEAR (dbToGain (-12.0), 0.2512, 1e-4);
 }
 
 TEST (LevelRegulation, AnUnchangedSignalKeepsUnityGain)
