@@ -1,0 +1,35 @@
+#include "BalanceBar.h"
+
+#include "lookandfeel/Palette.h"
+
+#include <cmath>
+
+namespace BalanceBar
+{
+float follow (float value, float leftLevel, float rightLevel)
+{
+    const auto sum = leftLevel + rightLevel;
+    const auto step = sum == 0.0f ? 0.0f : 0.15f * (rightLevel - leftLevel) / sum;
+    const auto next = 0.85f * value + step;
+    return std::isfinite (next) ? next : 0.0f;
+}
+
+void paint (juce::Graphics& g, float start, float length, float value)
+{
+    const auto centre = start + length / 2;
+
+    g.setColour (juce::Colours::darkgrey);
+    g.drawLine (start, 10.0f, start + length, 10.0f);
+    g.drawLine (centre, 7.0f, centre, 13.0f);
+
+    g.setFont (12.0f);
+    g.drawText ("L", juce::Rectangle<int> { (int) start, 12, 20, 12 }, juce::Justification::centredLeft);
+    g.drawText ("R", juce::Rectangle<int> { (int) (start + length - 20.0f), 12, 20, 12 }, juce::Justification::centredRight);
+
+    if (value != 0.0f && std::isfinite (value))
+    {
+        g.setColour (Palette::violet);
+        g.fillEllipse (centre + length * value * 0.5f - 3.0f, 7.0f, 6.0f, 6.0f);
+    }
+}
+}

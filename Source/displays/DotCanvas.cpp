@@ -1,0 +1,124 @@
+#include "DotCanvas.h"
+
+#include <cmath>
+
+DotCanvas::DotCanvas (float dotDiameter)
+    : radius (dotDiameter / 2)
+    , spriteSize ((int) std::ceil (dotDiameter) + 1)
+{
+    // A dot whose box starts at a fraction f of a pixel covers the pixels
+    // from 0 to f + diameter, so one extra column and row hold every phase.
+    sprites.resize ((size_t) (phases * phases * spriteSize * spriteSize));
+
+    for (int py = 0; py < phases; ++py)
+        for (int px = 0; px < phases; ++px)
+        {
+            juce::Image sprite (juce::Image::SingleChannel, spriteSize, spriteSize, true, juce::SoftwareImageType());
+            {
+                juce::Graphics g (sprite);
+                g.setColour (juce::Colours::white);
+                g.fillEllipse ((float) px / phases, (float) py / phases, dotDiameter, dotDiameter);
+            }
+
+            const juce::Image::BitmapData data (sprite, juce::Image::BitmapData::readOnly);
+            auto* out = sprites.data() + (size_t) ((py * phases + px) * spriteSize * spriteSize);
+            for (int y = 0; y < spriteSize; ++y)
+                for (int x = 0; x < spriteSize; ++x)
+                    *out++ = *data.getPixelPointer (x, y);
+        }
+}
+
+void DotCanvas::begin (int width, int height)
+{
+    width = juce::jmax (width, 1);
+    height = juce::jmax (height, 1);
+
+    if (image.getWidth() != width || image.getHeight() != height)
+    {
+        pixels.reset();
+        image = juce::Image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
+        dirtyBands.assign ((size_t) ((height + bandHeight - 1) / bandHeight), {});
+    }
+
+    pixels.emplace (image, juce::Image::BitmapData::readWrite);
+
+    for (size_t band = 0; band < dirtyBands.size(); ++band)
+    {
+        auto& span = dirtyBands[band];
+        if (span.isEmpty())
+            continue;
+
+        const auto top = (int) band * bandHeight;
+        const auto bottom = juce::jmin (top + bandHeight, height);
+        for (auto y = top; y < bottom; ++y)
+            std::fill_n (reinterpret_cast<juce::PixelARGB*> (pixels->getPixelPointer (span.left, y)), span.right - span.left, juce::PixelARGB());
+
+        span = {};
+    }
+}
+
+void DotCanvas::add (float x, float y, juce::PixelARGB colour)
+{
+    // Position in eighths of a pixel, rounded; finite and far inside int range.
+    const auto left = (x - radius) * phases;
+    const auto top = (y - radius) * phases;
+    if (! (std::abs (left) < 1.0e8f && std::abs (top) < 1.0e8f))
+        return;
+
+    const auto qx = (int) std::lround (left);
+    const auto qy = (int) std::lround (top);
+    const auto originX = qx >> 3;
+    const auto originY = qy >> 3;
+
+    const auto x0 = juce::jmax (originX, 0);
+    const auto y0 = juce::jmax (originY, 0);
+    const auto x1 = juce::jmin (originX + spriteSize, image.getWidth());
+    const auto y1 = juce::jmin (originY + spriteSize, image.getHeight());
+    if (x0 >= x1 || y0 >= y1)
+        return;
+
+    const auto* sprite = sprites.data() + (size_t) ((((qy & 7) * phases) + (qx & 7)) * spriteSize * spriteSize);
+
+    for (auto py = y0; py < y1; ++py)
+    {
+        auto* row = reinterpret_cast<juce::PixelARGB*> (pixels->getPixelPointer (x0, py));
+        const auto* coverage = sprite + (py - originY) * spriteSize + (x0 - originX);
+
+        for (auto px = x0; px < x1; ++px, ++row, ++coverage)
+            if (*coverage != 0)
+            {
+                auto ink = colour;
+                ink.multiplyAlpha (*coverage);
+                row->blend (ink);
+            }
+    }
+
+    markDirty (x0, y0, x1 - x0, y1 - y0);
+}
+
+void DotCanvas::markDirty (int x, int y, int width, int height)
+{
+    for (auto band = y / bandHeight; band <= (y + height - 1) / bandHeight; ++band)
+    {
+        auto& span = dirtyBands[(size_t) band];
+        span.left = juce::jmin (span.left, x);
+        span.right = juce::jmax (span.right, x + width);
+    }
+}
+
+void DotCanvas::end (juce::Graphics& g)
+{
+    pixels.reset();
+
+    juce::RectangleList<int> drawn;
+    for (size_t band = 0; band < dirtyBands.size(); ++band)
+        if (const auto& span = dirtyBands[band]; ! span.isEmpty())
+            drawn.addWithoutMerging ({ span.left, (int) band * bandHeight, span.right - span.left, bandHeight });
+
+    if (drawn.isEmpty())
+        return;
+
+    juce::Graphics::ScopedSaveState saved (g);
+    if (g.reduceClipRegion (drawn))
+        g.drawImageAt (image, 0, 0);
+}

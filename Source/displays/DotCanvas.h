@@ -1,0 +1,55 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
+#include <limits>
+#include <optional>
+#include <vector>
+
+/** Thousands of small round dots per frame, cheaply: each dot is copied
+    from a coverage sprite that the framework rendered at construction for
+    its position within the pixel, straight into an image of the view's
+    size, and the image is composited once per frame over only the rows the
+    dots touched. The result matches the framework's own antialiased
+    ellipses to within an eighth of a pixel in position.
+
+    A frame is begin(), any number of add() calls, then end().
+*/
+class DotCanvas
+{
+public:
+    /** Diameter in pixels of every dot of this canvas. */
+    explicit DotCanvas (float dotDiameter);
+
+    /** Sizes the image for the view and erases the previous frame. */
+    void begin (int width, int height);
+
+    /** A dot centred on (x, y) in a premultiplied colour. Dots that are
+        not finite or lie outside are left out or cut at the edge. */
+    void add (float x, float y, juce::PixelARGB colour);
+
+    /** Draws this frame's dots at the view's origin. */
+    void end (juce::Graphics&);
+
+private:
+    static constexpr int phases = 8;
+    static constexpr int bandHeight = 8;
+
+    void markDirty (int x, int y, int width, int height);
+
+    float radius;
+    int spriteSize;
+    std::vector<juce::uint8> sprites; // phases x phases sprites, spriteSize squared each
+
+    juce::Image image;
+    std::optional<juce::Image::BitmapData> pixels;
+
+    struct Span
+    {
+        int left = std::numeric_limits<int>::max();
+        int right = std::numeric_limits<int>::min();
+        bool isEmpty() const { return right < left; }
+    };
+    std::vector<Span> dirtyBands;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "RefreshGate.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The polar sample view's balance bar, over the middle 90 % of its width;
+    its container writes value, and the bar repaints itself up to 60 times a
+    second while it is showing. */
+class PolarSampleBalance : public juce::Component, private juce::Timer
+{
+public:
+    PolarSampleBalance();
+    ~PolarSampleBalance() override;
+
+    void paint (juce::Graphics&) override;
+
+    /** From -1 (left) to +1 (right). */
+    float value = 0.0f;
+
+private:
+    void timerCallback() override;
+
+    RefreshGate gate;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PolarSampleBalance)
+};

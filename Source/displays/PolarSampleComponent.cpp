@@ -1,0 +1,231 @@
+#include "PolarSampleComponent.h"
+
+#include "lookandfeel/Palette.h"
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+juce::Colour dotColour (bool flipped) { return flipped ? Palette::magenta : Palette::violet; }
+}
+
+PolarSampleComponent::PolarSampleComponent()
+{
+    points.reserve (numSamples);
+    webCandidates.reserve (numSamples / 4);
+
+    PillButtonLookAndFeel::styleToggle (partyButton);
+    partyButton.setLookAndFeel (&pillLookAndFeel);
+    partyButton.addListener (this);
+    addAndMakeVisible (partyButton);
+
+    setSize (200, 200);
+    startTimer (16);
+}
+
+PolarSampleComponent::~PolarSampleComponent()
+{
+    stopTimer();
+    partyAttachment.reset();
+    partyButton.removeListener (this);
+    partyButton.setLookAndFeel (nullptr);
+}
+
+void PolarSampleComponent::pushSample (float left, float right)
+{
+    if (! enabled)
+        return;
+
+    const juce::ScopedNoDenormals noDenormals;
+    const juce::ScopedLock scoped (lock);
+
+    const auto l = juce::jlimit (-1.0f, 1.0f, left);
+    const auto r = juce::jlimit (-1.0f, 1.0f, right);
+
+    auto point = juce::Point<float> { l, r };
+    if (autoGain.load (std::memory_order_relaxed))
+    {
+        const auto gains = rms.push (l, r);
+        point = { juce::jlimit (-1.0f, 1.0f, l * gains.left), juce::jlimit (-1.0f, 1.0f, r * gains.right) };
+    }
+
+    samples[(size_t) writeIndex] = { point.x, point.y, clock };
+    writeIndex = (writeIndex + 1) % numSamples;
+    ++clock;
+
+    correlation.push (l, r);
+    levels.push (l, r);
+}
+
+void PolarSampleComponent::setEnabled (bool shouldBeEnabled)
+{
+    if (shouldBeEnabled == enabled)
+        return;
+
+    enabled = shouldBeEnabled;
+    {
+        const juce::ScopedLock scoped (lock);
+        samples.fill ({});
+        writeIndex = 0;
+        clock = 0;
+    }
+    correlation.clear();
+    levels.clear();
+    rms.clear();
+
+    if (enabled)
+        startTimer (16);
+    else
+        stopTimer();
+
+    repaint();
+}
+
+int PolarSampleComponent::ageOf (const StoredPair& sample) const
+{
+    return (int) juce::jmin (clock - sample.born, (juce::uint32) std::numeric_limits<int>::max());
+}
+
+void PolarSampleComponent::timerCallback()
+{
+    if (! isShowing())
+        return;
+
+    animate();
+    repaint();
+}
+
+void PolarSampleComponent::animate()
+{
+    const juce::ScopedLock scoped (lock);
+    ++clock;
+
+    particles.advance();
+
+    // Sparks come from dots pushed within the last few ticks that reach
+    // past 0.7 of the radius, on a circle of the view's width.
+    const auto w = (float) getWidth();
+    const auto h = (float) getHeight();
+    for (const auto& sample : samples)
+    {
+        if (particles.isFull())
+            break;
+
+        if (ageOf (sample) > 9)
+            continue;
+
+        const auto mapped = PolarGeometry::mapSample (sample.x, sample.y);
+        if (! (mapped.unclampedRadius > 0.7f))
+            continue;
+
+        const auto reach = mapped.radius * 0.45f * w;
+        particles.bear ({ 0.5f * w + std::cos (mapped.angle) * reach, 0.5f * h - std::sin (mapped.angle) * reach }, dotColour (mapped.flipped));
+    }
+}
+
+void PolarSampleComponent::buttonClicked (juce::Button* button)
+{
+    if (button != &partyButton)
+        return;
+
+    partyMode = partyButton.getToggleState();
+    repaint();
+}
+
+void PolarSampleComponent::resized()
+{
+    const auto b = juce::jmax (1.0f, juce::jmin ((float) getWidth() / 200.0f, (float) getHeight() / 200.0f));
+    const auto c = b * 0.8f;
+    partyButton.setBounds ((int) (30.0f * b) + 5, 5, (int) (40.0f * c), (int) (20.0f * c));
+}
+
+void PolarSampleComponent::collectPoints (PolarGeometry::Frame frame)
+{
+    {
+        const juce::ScopedLock scoped (lock);
+        for (size_t i = 0; i < samples.size(); ++i)
+            paintedSamples[i] = { samples[i].x, samples[i].y, ageOf (samples[i]) };
+    }
+
+    constexpr float limit = 1073741824.0f; // 2^30: far off the view, yet safe to draw
+    points.clear();
+    for (const auto& sample : paintedSamples)
+    {
+        const auto mapped = PolarGeometry::mapSample (sample.x, sample.y);
+        const auto length = mapped.radius * frame.radius;
+        const auto x = frame.centre.x + std::cos (mapped.angle) * length;
+        const auto y = frame.centre.y - std::sin (mapped.angle) * length;
+
+        if (std::abs (x) < limit && std::abs (y) < limit)
+            points.push_back ({ x, y, length, mapped.flipped, sample.age });
+    }
+}
+
+void PolarSampleComponent::paint (juce::Graphics& g)
+{
+    if (getWidth() < 1 || getHeight() < 1)
+        return;
+
+    const auto frame = PolarGeometry::frameFor ((float) getWidth(), (float) getHeight());
+    grid.paint (g, frame);
+    collectPoints (frame);
+
+    if (partyMode)
+    {
+        paintWeb (g, frame.radius);
+        particles.paint (g);
+    }
+
+    const juce::PixelARGB inks[] { Palette::violet.withAlpha ((juce::uint8) 0xFA).getPixelARGB(),
+                                   Palette::magenta.withAlpha ((juce::uint8) 0xFA).getPixelARGB() };
+    dots.begin (getWidth(), getHeight());
+    for (const auto& point : points)
+        dots.add (point.x, point.y, inks[point.flipped ? 1 : 0]);
+    dots.end (g);
+}
+
+void PolarSampleComponent::paintWeb (juce::Graphics& g, float radius)
+{
+    // Every fourth dot away from the centre takes part; recent ones reach
+    // out to every later one nearby, fading with age, and glow while new.
+    auto& candidates = webCandidates;
+    candidates.clear();
+    for (size_t i = 0; i < points.size(); i += 4)
+        if (points[i].radius > 0.05f * radius)
+            candidates.push_back (&points[i]);
+
+    const auto reach = 0.8f * radius;
+    for (size_t i = 0; i < candidates.size(); ++i)
+    {
+        const auto& a = *candidates[i];
+        if (a.age >= 91)
+            continue;
+
+        const auto fade = juce::jmax (0.1f, 1.0f - (float) a.age / 120.0f);
+        for (size_t j = i + 1; j < candidates.size(); ++j)
+        {
+            const auto& b = *candidates[j];
+            const auto dx = b.x - a.x;
+            const auto dy = b.y - a.y;
+            if (std::abs (dx) > reach || std::abs (dy) > reach)
+                continue;
+
+            const auto squared = dx * dx + dy * dy;
+            if (! (squared < reach * reach))
+                continue;
+
+            const auto distance = std::sqrt (squared);
+            const auto outer = a.radius > b.radius ? a.flipped : b.flipped;
+            g.setColour (dotColour (outer).withAlpha ((1.0f - distance / reach) * fade * 0.45f));
+            g.drawLine (a.x, a.y, b.x, b.y, 0.3f);
+        }
+
+        if (a.age < 40)
+        {
+            const auto diameter = 4.0f * fade;
+            g.setColour (dotColour (a.flipped).withAlpha (0.15f * fade));
+            g.fillEllipse (a.x - diameter / 2, a.y - diameter / 2, diameter, diameter);
+        }
+    }
+}
