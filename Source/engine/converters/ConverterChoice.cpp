@@ -3,6 +3,7 @@
 #include "PolyphasePair.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace coder::dsp
 {
