@@ -29,7 +29,11 @@ namespace
 
         for (std::size_t t = first; t < numTaps; ++t)
         {
+            // One address per tap with the vectors at fixed offsets from it;
+            // left to itself GCC rebuilds each vector's address from the tap's delay.
             const double* source = in - taps[t].delay;
+            asm(""
+                : "+r"(source));
             const double c = taps[t].coefficient;
             for (std::size_t v = 0; v < Vectors; ++v)
                 sum[v] += c * simd::load<Vec> (source + v * lanes);
