@@ -2,6 +2,8 @@
 
 #include "SpectrumChannels.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int enabledRefreshMs = 16;
@@ -107,8 +109,32 @@ void FFTComponent::parameterChanged (const juce::String& parameterID, float newV
 void FFTComponent::timerCallback()
 {
     // A refresh without a new frame would paint the same picture again.
-    if (enabled && framePending.exchange (false))
-        repaint();
+    if (! enabled || ! framePending.exchange (false))
+        return;
+
+    if (const auto area = getAreaToRefresh(); ! area.isEmpty())
+        repaint (area);
+}
+
+juce::Rectangle<int> FFTComponent::getAreaToRefresh() const
+{
+    auto area = paintedCurves;
+    const juce::ScopedLock lock (displayLock);
+
+    for (std::size_t channel = 0; channel < channelButtons.size(); ++channel)
+        if (channelButtons[channel].getToggleState())
+            area = area.getUnion (rowsCovering (displayLevels[channel]));
+
+    return area;
+}
+
+juce::Rectangle<int> FFTComponent::rowsCovering (const std::vector<float>& levels) const
+{
+    if (levels.empty())
+        return {};
+
+    const auto [lowest, highest] = std::minmax_element (levels.begin(), levels.end());
+    return SpectrumPlot::rowsCovering (getWidth(), getHeight(), floorDb, *lowest, *highest);
 }
 
 void FFTComponent::buttonClicked (juce::Button*)
@@ -120,6 +146,7 @@ void FFTComponent::paint (juce::Graphics& g)
 {
     const auto width = getWidth(), height = getHeight();
     plot.paintGrid (g, width, height, floorDb);
+    paintedCurves = {};
 
     for (std::size_t channel = 0; channel < channelButtons.size(); ++channel)
     {
@@ -127,6 +154,7 @@ void FFTComponent::paint (juce::Graphics& g)
             continue;
 
         copyDisplayLevels ((int) channel, paintLevels);
+        paintedCurves = paintedCurves.getUnion (rowsCovering (paintLevels));
         plot.paintCurve (g, width, height, floorDb, paintLevels, juce::Colour (SpectrumChannels::all[channel].colour));
     }
 }

@@ -55,12 +55,18 @@ public:
         point, copied into destination. */
     void copyDisplayLevels (int channel, std::vector<float>& destination) const;
 
+    /** What the refresh after a new frame repaints: the rows the visible
+        curves covered when last painted and the rows they cover now. The
+        fills below and the grid above are the same as before. */
+    juce::Rectangle<int> getAreaToRefresh() const;
+
 private:
     void timerCallback() override;
     void buttonClicked (juce::Button*) override;
 
     void setUpControls();
     void publishLevels();
+    juce::Rectangle<int> rowsCovering (const std::vector<float>& levels) const;
 
     PillButtonLookAndFeel pillLookAndFeel;
     ArrowOnlyComboBoxLookAndFeel arrowLookAndFeel;
@@ -81,6 +87,10 @@ private:
     float floorDb = SpectrumAnalysis::floorDb;
     SpectrumPlot plot;
     std::vector<float> paintLevels; // reused by every paint
+
+    // Where the curves were last painted: a new frame repaints only there
+    // and where its own curves lie.
+    juce::Rectangle<int> paintedCurves;
 
 public:
     std::array<juce::TextButton, SpectrumAnalysis::numChannels> channelButtons;

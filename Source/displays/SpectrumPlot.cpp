@@ -27,9 +27,17 @@ struct PlotArea
     const float plotWidth, plotHeight, floorDb;
 };
 
-juce::String frequencyLabel (int hz)
+// Made once, so that painting builds no strings.
+const juce::String& frequencyLabel (std::size_t index)
 {
-    return hz < 1000 ? juce::String (hz) : juce::String (hz / 1000) + "k";
+    static const std::array<juce::String, gridFrequencies.size()> labels { "20", "50", "100", "200", "500", "1k", "5k", "10k", "20k" };
+    return labels[index];
+}
+
+const juce::String& levelLabel (int decibels)
+{
+    static const std::array<juce::String, 6> labels { "0", "-20", "-40", "-60", "-80", "-100" };
+    return labels[(std::size_t) (-decibels / 20)];
 }
 }
 
@@ -52,13 +60,13 @@ void SpectrumPlot::paintGrid (juce::Graphics& g, int width, int height, float fl
         }
 
         g.setColour (labelColour);
-        g.drawText (frequencyLabel (hz), juce::Rectangle<float> { x - 15.0f, (float) height - 25.0f, 30.0f, 20.0f }, juce::Justification::centred);
+        g.drawText (frequencyLabel (i), juce::Rectangle<float> { x - 15.0f, (float) height - 25.0f, 30.0f, 20.0f }, juce::Justification::centred);
     }
 
     if (floorDb > 0.0f)
         return;
 
-    for (auto level = 0; (float) level >= floorDb; level -= 20)
+    for (auto level = 0; (float) level >= floorDb && level >= -100; level -= 20)
     {
         const auto y = (int) area.yOfLevel ((float) level);
 
@@ -69,8 +77,18 @@ void SpectrumPlot::paintGrid (juce::Graphics& g, int width, int height, float fl
         }
 
         g.setColour (labelColour);
-        g.drawText (juce::String (level), juce::Rectangle<int> { 5, y - 10, 40, 20 }, juce::Justification::centredRight);
+        g.drawText (levelLabel (level), juce::Rectangle<int> { 5, y - 10, 40, 20 }, juce::Justification::centredRight);
     }
+}
+
+juce::Rectangle<int> SpectrumPlot::rowsCovering (int width, int height, float floorDb, float lowest, float highest)
+{
+    // Two rows more each way hold the line's width and its smoothing.
+    const PlotArea area (width, height, floorDb);
+    const auto top = (int) std::floor (area.yOfLevel (highest)) - 2;
+    const auto bottom = (int) std::ceil (area.yOfLevel (lowest)) + 2;
+    const juce::Rectangle<int> plot { (int) plotLeft, (int) plotTop, width - marginX, height - marginY };
+    return plot.getIntersection ({ plot.getX(), top, plot.getWidth(), bottom - top });
 }
 
 void SpectrumPlot::paintCurve (juce::Graphics& g, int width, int height, float floorDb, const std::vector<float>& levels, juce::Colour colour)
@@ -81,46 +99,48 @@ void SpectrumPlot::paintCurve (juce::Graphics& g, int width, int height, float f
     const juce::Graphics::ScopedSaveState saved (g);
     g.reduceClipRegion ((int) plotLeft, (int) plotTop, width - marginX, height - marginY);
 
-    traceCurve (width, height, floorDb, levels);
+    const auto lowestY = traceCurve (width, height, floorDb, levels);
     g.setColour (colour.withAlpha ((juce::uint8) 0xE6));
     g.strokePath (curve, juce::PathStrokeType (0.35f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
 
+    // The fill: the band the curve moves in as a path, the solid part under
+    // it as a rectangle, which is far cheaper to draw; they meet on a whole
+    // pixel row.
     const PlotArea area (width, height, floorDb);
-    curve.lineTo ((float) (width - 10), area.bottom());
-    curve.lineTo (plotLeft, area.bottom());
+    const auto cut = juce::jmin (std::ceil (lowestY), area.bottom());
+    curve.lineTo ((float) (width - 10), cut);
+    curve.lineTo (plotLeft, cut);
     curve.closeSubPath();
     g.setColour (colour.withAlpha ((juce::uint8) 0x4C));
     g.fillPath (curve);
+    g.fillRect (juce::Rectangle<float> { plotLeft, cut, area.plotWidth, area.bottom() - cut });
 }
 
-void SpectrumPlot::traceCurve (int width, int height, float floorDb, const std::vector<float>& levels)
+float SpectrumPlot::traceCurve (int width, int height, float floorDb, const std::vector<float>& levels)
 {
     const PlotArea area (width, height, floorDb);
     const auto numPoints = levels.size();
 
     curve.clear();
-    auto started = false;
+    curve.startNewSubPath (area.xOfPoint (0, numPoints), area.yOfLevel (levels[0]));
+    auto lowestLevel = levels[0];
+
     const auto addPoint = [&] (std::size_t i)
+    { curve.lineTo (area.xOfPoint (i, numPoints), area.yOfLevel (levels[i])); };
+
+    // The column's highest and lowest points, in their order; the first
+    // point already starts the path.
+    const auto addColumn = [&] (std::size_t highest, std::size_t lowest)
     {
-        const auto x = area.xOfPoint (i, numPoints), y = area.yOfLevel (levels[i]);
-        if (started)
-            curve.lineTo (x, y);
-        else
-            curve.startNewSubPath (x, y);
-        started = true;
+        const auto earlier = std::min (highest, lowest), later = std::max (highest, lowest);
+        if (earlier != 0)
+            addPoint (earlier);
+        if (later != earlier)
+            addPoint (later);
+        lowestLevel = std::min (lowestLevel, levels[lowest]);
     };
 
-    // Points of one column: first, the higher and lower extreme in their
-    // order, last; each added once.
-    const auto addColumn = [&] (std::size_t first, std::size_t last, std::size_t highest, std::size_t lowest)
-    {
-        const std::array<std::size_t, 4> order { first, std::min (highest, lowest), std::max (highest, lowest), last };
-        for (std::size_t k = 0; k < order.size(); ++k)
-            if (k == 0 || order[k] != order[k - 1])
-                addPoint (order[k]);
-    };
-
-    std::size_t first = 0, highest = 0, lowest = 0;
+    std::size_t highest = 0, lowest = 0;
     auto column = (int) area.xOfPoint (0, numPoints);
 
     for (std::size_t i = 1; i < numPoints; ++i)
@@ -129,8 +149,8 @@ void SpectrumPlot::traceCurve (int width, int height, float floorDb, const std::
 
         if (pointColumn != column)
         {
-            addColumn (first, i - 1, highest, lowest);
-            first = highest = lowest = i;
+            addColumn (highest, lowest);
+            highest = lowest = i;
             column = pointColumn;
             continue;
         }
@@ -141,5 +161,6 @@ void SpectrumPlot::traceCurve (int width, int height, float floorDb, const std::
             lowest = i;
     }
 
-    addColumn (first, numPoints - 1, highest, lowest);
+    addColumn (highest, lowest);
+    return area.yOfLevel (lowestLevel);
 }

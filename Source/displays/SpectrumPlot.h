@@ -18,11 +18,17 @@ public:
         the plot), clipped to the plot area. */
     void paintCurve (juce::Graphics&, int width, int height, float floorDb, const std::vector<float>& levels, juce::Colour);
 
+    /** The rows of the plot a curve through levels between lowest and
+        highest can touch, across the plot's width. Below them every curve
+        is a plain fill, above them there is only the grid. */
+    static juce::Rectangle<int> rowsCovering (int width, int height, float floorDb, float lowest, float highest);
+
 private:
-    /** The curve through every display point, with the points of each pixel
-        column reduced to the first, the highest, the lowest and the last:
-        the line looks the same, at a fraction of the cost for large sizes. */
-    void traceCurve (int width, int height, float floorDb, const std::vector<float>& levels);
+    /** The curve through the display points, with the points of each pixel
+        column reduced to the highest and the lowest: the line looks the same,
+        at a fraction of the cost for the large sizes. Returns the y of the
+        curve's lowest point. */
+    float traceCurve (int width, int height, float floorDb, const std::vector<float>& levels);
 
     juce::Path curve; // kept between frames so its storage is reused
 };

@@ -98,27 +98,80 @@ void pushSample (benchmark::State& state)
     }
 }
 
-void paint (benchmark::State& state)
+struct PaintSetUp
 {
-    const auto large = state.range (1) != 0;
-    const auto width = large ? largeWidth : smallWidth, height = large ? largeHeight : smallHeight;
-    auto spectrum = analyser ((int) state.range (0), width, height, state.range (2) != 0);
-
-    Material material;
-    for (auto i = 0; i < 20 * 16384; ++i)
+    explicit PaintSetUp (const benchmark::State& state)
+        : large (state.range (1) != 0)
+        , width (large ? largeWidth : smallWidth)
+        , height (large ? largeHeight : smallHeight)
+        , spectrum (analyser ((int) state.range (0), width, height, state.range (2) != 0))
+        , image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType())
     {
-        const auto [left, right] = material.next();
-        spectrum->pushSample (left, right);
+        pushFrames (20);
     }
 
-    juce::Image image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
+    void pushFrames (int numFrames)
+    {
+        const auto hop = SpectrumFrameSize::forOrder (SpectrumFrameSize::orderOf (2 * (int) levels (SpectrumAnalysis::mid).size())).hopSize();
+        for (auto i = 0; i < numFrames * hop; ++i)
+        {
+            const auto [left, right] = material.next();
+            spectrum->pushSample (left, right);
+        }
+    }
+
+    std::vector<float> levels (int channel) const
+    {
+        std::vector<float> copy;
+        spectrum->copyDisplayLevels (channel, copy);
+        return copy;
+    }
+
+    const bool large;
+    const int width, height;
+    std::unique_ptr<FFTComponent> spectrum;
+    juce::Image image;
+    Material material;
+};
+
+// The whole component, as after a resize or a click.
+void paint (benchmark::State& state)
+{
+    PaintSetUp setUp (state);
 
     for (auto _ : state)
     {
-        juce::Graphics g (image);
-        spectrum->paintEntireComponent (g, false);
-        benchmark::DoNotOptimize (image.getPixelData());
+        juce::Graphics g (setUp.image);
+        setUp.spectrum->paintEntireComponent (g, false);
+        benchmark::DoNotOptimize (setUp.image.getPixelData());
     }
+}
+
+// What a new frame repaints: the rows its curves and the previous ones cover.
+void paintNewFrame (benchmark::State& state)
+{
+    PaintSetUp setUp (state);
+    double rows = 0.0;
+    {
+        juce::Graphics g (setUp.image);
+        setUp.spectrum->paintEntireComponent (g, false);
+    }
+
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        setUp.pushFrames (1);
+        const auto changed = setUp.spectrum->getAreaToRefresh();
+        rows += changed.getHeight();
+        state.ResumeTiming();
+
+        juce::Graphics g (setUp.image);
+        g.reduceClipRegion (changed);
+        setUp.spectrum->paintEntireComponent (g, false);
+        benchmark::DoNotOptimize (setUp.image.getPixelData());
+    }
+
+    state.counters["rows"] = rows / (double) state.iterations();
 }
 
 /** Keeps each run's CPU time per iteration, in nanoseconds, by name. */
@@ -138,7 +191,8 @@ public:
 
 void printShares (const std::map<std::string, double>& ns)
 {
-    std::cout << "\nShare of one core at 48 kHz (analysis + painting at the refresh rate):\n";
+    std::cout << "\nShare of one core at 48 kHz: analysis, plus painting (a) the whole component at the timer's\n"
+                 "rate, (b) what the component repaints: only when a frame is new, only the rows its curves cover\n";
 
     for (const auto fftSize : { 2048, 16384 })
     {
@@ -172,6 +226,7 @@ void printShares (const std::map<std::string, double>& ns)
 BENCHMARK (analysisFrame)->DenseRange (10, 14)->Unit (benchmark::kMicrosecond);
 BENCHMARK (pushSample)->Arg (1024)->Arg (2048)->Arg (4096)->Arg (8192)->Arg (16384);
 BENCHMARK (paint)->ArgsProduct ({ { 2048, 16384 }, { 0, 1 }, { 0, 1 } })->Unit (benchmark::kMicrosecond);
+BENCHMARK (paintNewFrame)->ArgsProduct ({ { 2048, 16384 }, { 0, 1 }, { 0, 1 } })->Unit (benchmark::kMicrosecond);
 
 int main (int argc, char** argv)
 {

@@ -131,6 +131,40 @@ TEST (SpectrumPaint, CurveShowsOnlyForChannelsWhosePillIsOn)
     }
 }
 
+TEST (SpectrumPaint, RepaintingWhatANewFrameChangesGivesTheWholePicture)
+{
+    for (const auto size : { 2048, 16384 })
+    {
+        SCOPED_TRACE (size);
+        SpectrumFeed feed (size);
+        auto& spectrum = feed.spectrum;
+        spectrum.setSize (smallWidth, smallHeight);
+        for (auto& button : spectrum.channelButtons)
+            button.setToggleState (true, juce::dontSendNotification);
+
+        const auto signal = Signals::noise (0.3f, 0.05f);
+        feed.feedFrames (10, signal);
+        auto image = ImageProbe::snapshot (spectrum);
+
+        for (auto frame = 0; frame < 4; ++frame)
+        {
+            feed.feedFrames (1, signal);
+            const auto area = spectrum.getAreaToRefresh();
+            ASSERT_FALSE (area.isEmpty());
+
+            // As the window does: what lies behind is drawn anew first.
+            image.clear (area);
+            {
+                juce::Graphics g (image);
+                g.reduceClipRegion (area);
+                spectrum.paintEntireComponent (g, true);
+            }
+
+            EXPECT_TRUE (ImageProbe::samePixels (image, ImageProbe::snapshot (spectrum)));
+        }
+    }
+}
+
 // Writes the analyser's pictures for a person to look at, when
 // SORVANE_SPECTRUM_PICTURES names a folder.
 TEST (SpectrumPaint, PicturesForReview)
