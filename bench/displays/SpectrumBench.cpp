@@ -205,19 +205,21 @@ void printShares (const std::map<std::string, double>& ns)
         for (const auto& [large, label] : { std::pair { 0, "760 x 650 " }, { 1, "1400 x 900" } })
             for (const auto& [all, curves] : { std::pair { 0, "Mid + Side" }, { 1, "all five  " } })
             {
-                const auto paintNs = ns.at ("paint/" + std::to_string (fftSize) + "/" + std::to_string (large) + "/" + std::to_string (all));
-                const auto atTimer = analysisShare + paintNs * timerRate * 1.0e-9;
-                const auto asRefreshed = analysisShare + paintNs * paintsPerSecond * 1.0e-9;
-                std::printf ("  %5d points, %s, %s: %5.2f %% (analysis %4.2f %%, paint %6.0f us at %2.0f Hz); %5.2f %% repainting only new frames (%4.1f Hz)\n",
+                const auto args = std::to_string (fftSize) + "/" + std::to_string (large) + "/" + std::to_string (all);
+                const auto paintNs = ns.at ("paint/" + args), newFrameNs = ns.at ("paintNewFrame/" + args);
+                const auto wholeAtTimer = analysisShare + paintNs * timerRate * 1.0e-9;
+                const auto asRepainted = analysisShare + newFrameNs * paintsPerSecond * 1.0e-9;
+                std::printf ("  %5d points, %s, %s: (a) %5.2f %% (%5.0f us at %2.0f Hz)   (b) %5.2f %% (%5.0f us at %4.1f Hz)   analysis alone %4.2f %%\n",
                              fftSize,
                              label,
                              curves,
-                             100.0 * atTimer,
-                             100.0 * analysisShare,
+                             100.0 * wholeAtTimer,
                              paintNs * 1.0e-3,
                              timerRate,
-                             100.0 * asRefreshed,
-                             paintsPerSecond);
+                             100.0 * asRepainted,
+                             newFrameNs * 1.0e-3,
+                             paintsPerSecond,
+                             100.0 * analysisShare);
             }
     }
 }
