@@ -2,9 +2,10 @@
 # Installs what is missing, builds everything and runs every test suite:
 # the release build with all tests, the format check, the engine, processor,
 # GUI and renderer tests again under the address and undefined-behaviour
-# sanitizers (the processor's include the state fuzzing), and the engine and
-# processor tests under the thread sanitizer. The sanitizer builds make only the test
-# executables they run.
+# sanitizers (the processor's include the state fuzzing), and the engine,
+# processor and GUI tests under the thread sanitizer (the GUI's include the
+# spectrum analyser fed from another thread). The sanitizer builds make only
+# the test executables they run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,6 +21,6 @@ cmake --preset asan -DSORVANE_TEST_SUITES="engine;processor;gui;render"
 cmake --build --preset asan --target engine_tests processor_tests gui_tests render_tests sorvane-render
 ctest --preset asan
 
-cmake --preset tsan -DSORVANE_TEST_SUITES="engine;processor"
-cmake --build --preset tsan --target engine_tests processor_tests
+cmake --preset tsan -DSORVANE_TEST_SUITES="engine;processor;gui"
+cmake --build --preset tsan --target engine_tests processor_tests gui_tests
 ctest --preset tsan
