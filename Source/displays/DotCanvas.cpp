@@ -118,7 +118,10 @@ void DotCanvas::end (juce::Graphics& g)
     if (drawn.isEmpty())
         return;
 
+    // Images take the opacity of the context's colour: the dots carry
+    // their own alpha, whatever was drawn before them.
     juce::Graphics::ScopedSaveState saved (g);
+    g.setOpacity (1.0f);
     if (g.reduceClipRegion (drawn))
         g.drawImageAt (image, 0, 0);
 }

@@ -32,11 +32,14 @@ public:
     /** Draws this frame's dots at the view's origin. */
     void end (juce::Graphics&);
 
+    /** For other layers drawn straight into the image between begin() and
+        end(): a row's pixels, and the area they changed. */
+    juce::PixelARGB* row (int y) { return reinterpret_cast<juce::PixelARGB*> (pixels->getLinePointer (y)); }
+    void markDirty (int x, int y, int width, int height);
+
 private:
     static constexpr int phases = 8;
     static constexpr int bandHeight = 8;
-
-    void markDirty (int x, int y, int width, int height);
 
     float radius;
     int spriteSize;

@@ -171,6 +171,10 @@ void PolarSampleComponent::paint (juce::Graphics& g)
     grid.paint (g, frame);
     collectPoints (frame);
 
+    // Web and dots go straight into one image composited at the end; the
+    // glows and sparks, a few dozen at most, are drawn directly beneath it.
+    dots.begin (getWidth(), getHeight());
+
     if (partyMode)
     {
         paintWeb (g, frame.radius);
@@ -179,7 +183,6 @@ void PolarSampleComponent::paint (juce::Graphics& g)
 
     const juce::PixelARGB inks[] { Palette::violet.withAlpha ((juce::uint8) 0xFA).getPixelARGB(),
                                    Palette::magenta.withAlpha ((juce::uint8) 0xFA).getPixelARGB() };
-    dots.begin (getWidth(), getHeight());
     for (const auto& point : points)
         dots.add (point.x, point.y, inks[point.flipped ? 1 : 0]);
     dots.end (g);
@@ -195,6 +198,7 @@ void PolarSampleComponent::paintWeb (juce::Graphics& g, float radius)
         if (points[i].radius > 0.05f * radius)
             candidates.push_back (&points[i]);
 
+    web.begin (getWidth(), getHeight());
     const auto reach = 0.8f * radius;
     for (size_t i = 0; i < candidates.size(); ++i)
     {
@@ -215,10 +219,9 @@ void PolarSampleComponent::paintWeb (juce::Graphics& g, float radius)
             if (! (squared < reach * reach))
                 continue;
 
-            const auto distance = std::sqrt (squared);
-            const auto outer = a.radius > b.radius ? a.flipped : b.flipped;
-            g.setColour (dotColour (outer).withAlpha ((1.0f - distance / reach) * fade * 0.45f));
-            g.drawLine (a.x, a.y, b.x, b.y, 0.3f);
+            const auto alpha = Palette::violet.withAlpha ((1.0f - std::sqrt (squared) / reach) * fade * 0.45f).getFloatAlpha();
+            const auto outerFlipped = a.radius > b.radius ? a.flipped : b.flipped;
+            web.add ({ a.x, a.y }, { b.x, b.y }, outerFlipped ? 1 : 0, alpha);
         }
 
         if (a.age < 40)
@@ -228,4 +231,5 @@ void PolarSampleComponent::paintWeb (juce::Graphics& g, float radius)
             g.fillEllipse (a.x - diameter / 2, a.y - diameter / 2, diameter, diameter);
         }
     }
+    web.paintInto (dots, Palette::violet.getPixelARGB(), Palette::magenta.getPixelARGB());
 }

@@ -6,6 +6,7 @@
 #include "ParticleSwarm.h"
 #include "RmsWindow.h"
 #include "SmoothedLevels.h"
+#include "WebLines.h"
 #include "lookandfeel/PillButtonLookAndFeel.h"
 #include "processor/AnalysisView.h"
 
@@ -98,6 +99,7 @@ private:
     ParticleSwarm particles;
     HalfCircleGrid grid;
     DotCanvas dots { 2.0f };
+    WebLines web { 0.3f };
     std::array<SamplePoint, numSamples> paintedSamples {};
     std::vector<PointData> points;
     std::vector<const PointData*> webCandidates;

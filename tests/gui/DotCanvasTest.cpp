@@ -24,8 +24,10 @@ bool looksAlike (juce::Colour a, juce::Colour b, int tolerance)
 
 juce::Image throughCanvas (DotCanvas& canvas, const std::vector<Dot>& dots, int width, int height)
 {
+    // Whatever colour the view used last does not fade the dots.
     return ImageProbe::draw (width, height, [&] (juce::Graphics& g)
                              {
+                                 g.setColour (juce::Colours::grey.withAlpha (0.3f));
                                  canvas.begin (width, height);
                                  for (const auto& dot : dots)
                                      canvas.add (dot.x, dot.y, dot.colour.getPixelARGB());
