@@ -27,6 +27,53 @@ struct PlotArea
     const float plotWidth, plotHeight, floorDb;
 };
 
+/** The curve's thin line, as one short bar per pixel column spanning the
+    line's extent in that column, its opacity set so that the bar holds as
+    much ink as a 0.35 pixel wide line would there. It looks the same as the
+    stroked path and costs far less to draw. */
+void drawThinLine (juce::Graphics& g, const PlotArea& area, const std::vector<float>& levels, juce::Colour colour)
+{
+    constexpr float width = 0.35f;
+    const auto numPoints = levels.size();
+    const auto pointsPerPixel = (float) numPoints / area.plotWidth;
+    const auto yOfPoint = [&] (std::size_t i)
+    { return area.yOfLevel (levels[i]); };
+
+    // The line's height where it crosses x, between its first and last point.
+    const auto yAt = [&] (float x)
+    {
+        const auto position = juce::jlimit (0.0f, (float) (numPoints - 1), (x - plotLeft) * pointsPerPixel);
+        const auto i = juce::jmin ((std::size_t) position, numPoints - 2);
+        const auto t = position - (float) i;
+        return yOfPoint (i) + t * (yOfPoint (i + 1) - yOfPoint (i));
+    };
+
+    const auto firstColumn = (int) plotLeft;
+    const auto lastColumn = (int) area.xOfPoint (numPoints - 1, numPoints);
+    std::size_t next = 0;
+
+    for (auto column = firstColumn; column <= lastColumn; ++column)
+    {
+        const auto left = (float) column, right = left + 1.0f;
+        auto top = yAt (left), bottom = top;
+
+        for (; next < numPoints && area.xOfPoint (next, numPoints) < right; ++next)
+        {
+            top = std::min (top, yOfPoint (next));
+            bottom = std::max (bottom, yOfPoint (next));
+        }
+
+        const auto exit = yAt (right);
+        top = std::min (top, exit);
+        bottom = std::max (bottom, exit);
+
+        const auto rise = bottom - top;
+        const auto opacity = width * std::sqrt (1.0f + rise * rise) / (rise + width);
+        g.setColour (colour.withMultipliedAlpha (opacity));
+        g.fillRect (juce::Rectangle<float> { left, top - 0.5f * width, 1.0f, rise + width });
+    }
+}
+
 // Made once, so that painting builds no strings.
 const juce::String& frequencyLabel (std::size_t index)
 {
@@ -99,14 +146,13 @@ void SpectrumPlot::paintCurve (juce::Graphics& g, int width, int height, float f
     const juce::Graphics::ScopedSaveState saved (g);
     g.reduceClipRegion ((int) plotLeft, (int) plotTop, width - marginX, height - marginY);
 
-    const auto lowestY = traceCurve (width, height, floorDb, levels);
-    g.setColour (colour.withAlpha ((juce::uint8) 0xE6));
-    g.strokePath (curve, juce::PathStrokeType (0.35f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+    const PlotArea area (width, height, floorDb);
+    drawThinLine (g, area, levels, colour.withAlpha ((juce::uint8) 0xE6));
 
     // The fill: the band the curve moves in as a path, the solid part under
     // it as a rectangle, which is far cheaper to draw; they meet on a whole
     // pixel row.
-    const PlotArea area (width, height, floorDb);
+    const auto lowestY = traceCurve (width, height, floorDb, levels);
     const auto cut = juce::jmin (std::ceil (lowestY), area.bottom());
     curve.lineTo ((float) (width - 10), cut);
     curve.lineTo (plotLeft, cut);
