@@ -4,6 +4,7 @@
 #include "TestSignal.h"
 #include "WavFiles.h"
 
+#include <cmath>
 #include <iostream>
 
 // sorvane-host-check: the C++ half of the end-to-end host tests.
@@ -13,6 +14,9 @@
 //       loads the plug-in, checks that every ID in the comma-separated IDS
 //       exists, sets the parameters, renders IN to OUT, then renders IN again
 //       through a second instance given the first one's state, to RESTORED
+//   first-blocks FORMAT PLUGIN LV2FOLDER
+//       at several rates and block sizes: loads the plug-in, prepares it and
+//       processes at once, enabling no bus, as a validator or simple host does
 //   standalone-settings SETTINGS STATE RATE BLOCK
 //       writes the app's settings file: JACK, unmuted input, STATE restored
 //   compare REFERENCE CANDIDATE MAXLAG TOLERANCE
@@ -69,6 +73,46 @@ int host (const juce::StringArray& args)
     return 0;
 }
 
+int firstBlocks (const juce::StringArray& args)
+{
+    for (const double rate : { 44100.0, 48000.0, 96000.0, 192000.0 })
+        for (const int blockSize : { 1, 64, 8192 })
+        {
+            auto plugin = HostedPlugin::load (args[1], args[2], juce::File (args[3]), rate, blockSize);
+            plugin->setRateAndBufferSizeDetails (rate, blockSize);
+            plugin->prepareToPlay (rate, blockSize);
+
+            const auto inputs = plugin->getTotalNumInputChannels(), outputs = plugin->getTotalNumOutputChannels();
+            if (inputs != 2 || outputs != 2)
+                throw std::runtime_error (("at " + juce::String (rate) + " Hz the host sees " + juce::String (inputs) + " inputs and "
+                                           + juce::String (outputs) + " outputs, not a stereo pair each")
+                                              .toStdString());
+
+            juce::AudioBuffer<float> block (2, blockSize);
+            juce::MidiBuffer midi;
+            juce::Random random (blockSize);
+            for (int pass = 0; pass < 3; ++pass)
+            {
+                for (int channel = 0; channel < 2; ++channel)
+                    for (int i = 0; i < blockSize; ++i)
+                        block.setSample (channel, i, 0.5f * random.nextFloat() - 0.25f);
+
+                plugin->processBlock (block, midi);
+
+                for (int channel = 0; channel < 2; ++channel)
+                    for (int i = 0; i < blockSize; ++i)
+                        if (! std::isfinite (block.getSample (channel, i)) || std::abs (block.getSample (channel, i)) > 2.0f)
+                            throw std::runtime_error (("at " + juce::String (rate) + " Hz, blocks of " + juce::String (blockSize)
+                                                       + ": output out of range")
+                                                          .toStdString());
+            }
+            plugin->releaseResources();
+        }
+
+    std::cout << args[1] << ": created, prepared and processed at once at 4 rates, blocks of 1, 64 and 8192\n";
+    return 0;
+}
+
 int standaloneSettings (const juce::StringArray& args)
 {
     juce::MemoryBlock state;
@@ -105,6 +149,8 @@ int main (int argc, char* argv[])
             return makeSignal (args);
         if (args[0] == "host" && args.size() >= 9)
             return host (args);
+        if (args[0] == "first-blocks" && args.size() == 4)
+            return firstBlocks (args);
         if (args[0] == "standalone-settings" && args.size() == 5)
             return standaloneSettings (args);
         if (args[0] == "compare" && args.size() == 5)

@@ -40,5 +40,9 @@ check_host() {
     "$HOST_CHECK" compare "$scratch/reference.wav" "$scratch/$format-restored.wav" 0 "$tolerance"
 }
 
+# As a validator or a simple host does: no bus enabled by the host.
+"$HOST_CHECK" first-blocks VST3 "$vst3_bundle" "$(dirname "$LV2_BUNDLE")"
+"$HOST_CHECK" first-blocks LV2 "$lv2_uri" "$(dirname "$LV2_BUNDLE")"
+
 check_host VST3 "$vst3_bundle" "${vst3_settings[@]}"
 check_host LV2 "$lv2_uri" "${lv2_settings[@]}"

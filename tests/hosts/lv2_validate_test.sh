@@ -11,3 +11,20 @@ uris=$(LV2_PATH="$(dirname "$LV2_BUNDLE")" lv2ls)
 info=$(LV2_PATH="$(dirname "$LV2_BUNDLE")" lv2info "$uris")
 grep -q 'Name: *Sorvane$' <<<"$info" || { echo "lv2info does not name the plug-in Sorvane" >&2; exit 1; }
 echo "lv2_validate passed for $uris"
+
+# A host may leave a port marked connectionOptional unconnected; the audio
+# ports must all be connected.
+if awk '/lv2:AudioPort/ { audio = 1 } /^\t\] ,|^\t\] \.|^\t\] ;/ { audio = 0 } audio && /connectionOptional/ { found = 1 } END { exit !found }' "$LV2_BUNDLE/dsp.ttl"; then
+    echo "dsp.ttl marks audio ports lv2:connectionOptional" >&2
+    exit 1
+fi
+
+# The mending step refuses metadata it no longer recognises: run again on its
+# own output, none of its patterns match.
+cp "$LV2_BUNDLE"/*.ttl "$scratch/"
+if cmake -Dbundle="$scratch" -P "$MEND_LV2_METADATA" >"$scratch/mend.log" 2>&1; then
+    echo "the LV2 metadata mending step accepted metadata it had already mended" >&2
+    exit 1
+fi
+grep -q "no longer contains\|nothing in" "$scratch/mend.log" || { cat "$scratch/mend.log" >&2; exit 1; }
+echo "audio ports required; the mending step fails on patterns that do not match"
