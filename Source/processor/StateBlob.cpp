@@ -38,11 +38,24 @@ namespace
         return root.getFirstChildElement() == nullptr && ending.endsWith ("/>");
     }
 
+    /** The framework reads any text as a number, "abc" as 0: a value is kept
+        only when all of it is one finite number. */
+    bool isFiniteNumber (const juce::String& text)
+    {
+        const auto trimmed = text.trim();
+        auto p = trimmed.getCharPointer();
+        if (p.isEmpty())
+            return false;
+
+        const auto number = juce::CharacterFunctions::readDoubleValue (p);
+        return p.isEmpty() && std::isfinite (number);
+    }
+
     void dropValuesThatAreNotNumbers (juce::ValueTree& tree)
     {
         static const juce::Identifier value { "value" };
         for (auto child : tree)
-            if (child.hasProperty (value) && std::isnan (static_cast<double> (child.getProperty (value))))
+            if (child.hasProperty (value) && ! isFiniteNumber (child.getProperty (value).toString()))
                 child.removeProperty (value, nullptr);
     }
 }
@@ -53,7 +66,7 @@ void write (const juce::ValueTree& tree, juce::MemoryBlock& destData)
         juce::AudioProcessor::copyXmlToBinary (*xml, destData);
 }
 
-juce::ValueTree read (const void* data, int sizeInBytes, const juce::Identifier& treeType)
+std::unique_ptr<juce::XmlElement> readXml (const void* data, int sizeInBytes)
 {
     if (data == nullptr || sizeInBytes <= headerSize || juce::ByteOrder::littleEndianInt (data) != magic)
         return {};
@@ -74,9 +87,17 @@ juce::ValueTree read (const void* data, int sizeInBytes, const juce::Identifier&
 
     const auto xmlText = juce::String::fromUTF8 (chars);
     juce::XmlDocument document (xmlText);
-    const auto xml = document.getDocumentElement();
-    if (xml == nullptr || document.getLastParseError().isNotEmpty() || ! closesItsRoot (xmlText, *xml)
-        || ! xml->getTagName().equalsIgnoreCase (treeType.toString()))
+    auto xml = document.getDocumentElement();
+    if (xml == nullptr || document.getLastParseError().isNotEmpty() || ! closesItsRoot (xmlText, *xml))
+        return {};
+
+    return xml;
+}
+
+juce::ValueTree read (const void* data, int sizeInBytes, const juce::Identifier& treeType)
+{
+    const auto xml = readXml (data, sizeInBytes);
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (treeType.toString()))
         return {};
 
     auto tree = juce::ValueTree::fromXml (*xml);

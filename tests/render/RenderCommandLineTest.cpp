@@ -121,10 +121,36 @@ protected:
 };
 } // namespace
 
+namespace
+{
+/** A state file: the blob header, then the text as given, then a zero byte. */
+void writeStateFile (const juce::File& file, const std::string& text, std::size_t declaredLength)
+{
+    juce::MemoryOutputStream blob;
+    blob.writeInt (0x21324356);
+    blob.writeInt (static_cast<int> (declaredLength));
+    blob.write (text.data(), text.size());
+    blob.writeByte (0);
+    ASSERT_TRUE (file.replaceWithData (blob.getData(), blob.getDataSize()));
+}
+
+void writeStateFile (const juce::File& file, const std::string& text) { writeStateFile (file, text, text.size()); }
+} // namespace
+
 TEST_F (RenderCommandLineTest, BadRequestsAreRefusedInOneLineAndChangeNothing)
 {
     const auto notAudio = folder.getChildFile ("notes.wav");
     ASSERT_TRUE (notAudio.replaceWithText ("not audio"));
+
+    // Saved states as a damaged or hostile file may hold them.
+    const std::string whole = "<?xml version=\"1.0\" encoding=\"UTF-8\"?> <SorvanePlugin><PARAM id=\"cutoff\" value=\"800\"/></SorvanePlugin>";
+    std::string deep;
+    for (int level = 0; level < 200000; ++level)
+        deep += "<a>";
+    writeStateFile (folder.getChildFile ("deep.state"), "<SorvanePlugin>" + deep);
+    writeStateFile (folder.getChildFile ("cut-in-a-character.state"), "<SorvanePlugin/>\xf0");
+    writeStateFile (folder.getChildFile ("truncated.state"), whole.substr (0, whole.size() - 20), whole.size());
+    writeStateFile (folder.getChildFile ("unclosed.state"), "<SorvanePlugin><PARAM id=\"cutoff\" value=\"800\"/>");
 
     const std::pair<juce::StringArray, const char*> cases[] = {
         { { path ("missing.wav"), path ("out.wav") }, "does not exist" },
@@ -137,6 +163,10 @@ TEST_F (RenderCommandLineTest, BadRequestsAreRefusedInOneLineAndChangeNothing)
         { { path ("in.wav"), path ("out.wav"), "--set", "no_such_parameter=1" }, "unknown parameter \"no_such_parameter\"" },
         { { path ("in.wav"), path ("out.wav"), "--preset", "Loud" }, "Corbish, NATURAL, TBD-A, TBD-B" },
         { { path ("in.wav"), path ("out.wav"), "--state", path ("notes.wav") }, "is not a saved state" },
+        { { path ("in.wav"), path ("out.wav"), "--state", path ("deep.state") }, "is not a saved state" },
+        { { path ("in.wav"), path ("out.wav"), "--state", path ("cut-in-a-character.state") }, "is not a saved state" },
+        { { path ("in.wav"), path ("out.wav"), "--state", path ("truncated.state") }, "is not a saved state" },
+        { { "--save-state", path ("new.state"), "--state", path ("unclosed.state") }, "is not a saved state" },
         { { path ("in.wav"), path ("out.wav"), "--save-state", path ("in.wav"), "--force" }, "is the input file" },
         { { path ("in.wav") }, "expected an input and an output" },
     };

@@ -1,6 +1,7 @@
 #include "StateFile.h"
 
 #include "UsageError.h"
+#include "processor/StateBlob.h"
 
 namespace
 {
@@ -12,10 +13,11 @@ constexpr float normalisedTolerance = 1.0e-6f;
     throw UsageError (("state file \"" + file.getFullPathName() + "\" " + why).toStdString());
 }
 
-/** The tag of the XML inside a state blob, or an empty string when it holds none. */
+/** The tag of the XML inside a state blob, or an empty string when it holds
+    none. Read with the processor's own guarded reader: a file is any bytes. */
 juce::String rootTagOf (const juce::MemoryBlock& blob)
 {
-    if (auto xml = juce::AudioProcessor::getXmlFromBinary (blob.getData(), (int) blob.getSize()))
+    if (auto xml = StateBlob::readXml (blob.getData(), (int) blob.getSize()))
         return xml->getTagName();
 
     return {};
