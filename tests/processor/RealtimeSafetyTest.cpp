@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <mutex>
 
 namespace
 {
@@ -59,11 +61,15 @@ struct RealtimeSafety : ::testing::TestWithParam<BlockShape>
             SCOPED_TRACE (n);
             auto buffer = noise<Sample> (shape.numChannels, n, 0.8f, n);
             juce::MidiBuffer midi;
+            std::size_t allocations = 0, locks = 0;
             {
-                const AllocationCounter allocations;
+                const AllocationCounter counter;
                 processor.processBlock (buffer, midi);
-                EXPECT_EQ (allocations.count(), 0u);
+                allocations = counter.count();
+                locks = counter.lockCount();
             }
+            EXPECT_EQ (allocations, 0u);
+            EXPECT_EQ (locks, 0u);
             EXPECT_TRUE (isCleanOutput (buffer));
         }
     }
@@ -72,11 +78,82 @@ struct RealtimeSafety : ::testing::TestWithParam<BlockShape>
 TEST_P (RealtimeSafety, FloatBlocks) { processEveryBlockSize<float>(); }
 TEST_P (RealtimeSafety, DoubleBlocks) { processEveryBlockSize<double>(); }
 
-TEST (AllocationCounterCheck, SeesAnAllocation)
+/** Lets the optimiser drop no allocation whose memory is never used. */
+void keep (const void* p) { asm volatile ("" : : "r"(p) : "memory"); }
+
+/** The counter must see what a block could do behind the framework's back:
+    a buffer or HeapBlock that grows goes straight to malloc and realloc. */
+TEST (AllocationCounterCheck, SeesEveryWayToAllocateOrLock)
 {
-    const AllocationCounter allocations;
-    auto vector = std::make_unique<std::vector<int>> (100);
-    EXPECT_GE (allocations.count(), 2u);
+    const struct
+    {
+        const char* description;
+        std::function<void()> action;
+        std::size_t allocations, locks;
+    } cases[] = {
+        { "operator new", []
+          {
+              auto vector = std::make_unique<std::vector<int>> (100);
+              keep (vector->data());
+          },
+          2,
+          0 },
+        { "HeapBlock::malloc", []
+          {
+              juce::HeapBlock<float> block;
+              block.malloc (1000);
+              keep (block.get());
+          },
+          1,
+          0 },
+        { "HeapBlock::calloc then realloc", []
+          {
+              juce::HeapBlock<double> block (10, true);
+              block.realloc (100000);
+              keep (block.get());
+          },
+          2,
+          0 },
+        { "AudioBuffer::setSize", []
+          {
+              juce::AudioBuffer<float> buffer (2, 16);
+              buffer.setSize (2, 4096, true, false, false);
+              keep (buffer.getReadPointer (0));
+          },
+          2,
+          0 },
+        { "CriticalSection", []
+          {
+              juce::CriticalSection section;
+              const juce::ScopedLock lock (section);
+          },
+          0,
+          1 },
+        { "std::mutex", []
+          {
+              std::mutex mutex;
+              const std::scoped_lock lock (mutex);
+          },
+          0,
+          1 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.description);
+        std::size_t allocations = 0, locks = 0;
+        {
+            const AllocationCounter counter;
+            c.action();
+            allocations = counter.count();
+            locks = counter.lockCount();
+        }
+        EXPECT_EQ (allocations, c.allocations);
+        if (AllocationCounter::seesLocks())
+        {
+            EXPECT_EQ (locks, c.locks);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (RatesAndChannels, RealtimeSafety, ::testing::ValuesIn (allShapes()), shapeName);
@@ -101,9 +178,15 @@ TEST (RealtimeSafetyAfterChanges, ParameterChangesAndTheDisplayFeedDoNotAllocate
     {
         auto buffer = noise<double> (n == 0 ? 0 : 2, n, 0.8f);
         juce::MidiBuffer midi;
-        const AllocationCounter allocations;
-        processor.processBlock (buffer, midi);
-        EXPECT_EQ (allocations.count(), 0u) << n;
+        std::size_t allocations = 0, locks = 0;
+        {
+            const AllocationCounter counter;
+            processor.processBlock (buffer, midi);
+            allocations = counter.count();
+            locks = counter.lockCount();
+        }
+        EXPECT_EQ (allocations, 0u) << n;
+        EXPECT_EQ (locks, 0u) << n;
     }
 
     for (auto slot : { Slot::vectorscope, Slot::polarSample, Slot::polarLevel, Slot::spectrum })
