@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 cmake --preset release
-cmake --build --preset release
+# Only the app: the tests, benchmarks and host checks are for scripts/test.sh.
+cmake --build --preset release --target Sorvane_Standalone
 
 app=build/release/Source/Sorvane_artefacts/Release/Standalone/Sorvane
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
