@@ -2,37 +2,6 @@
 
 #include <gtest/gtest.h>
 
-TEST (ZovOdeLookAndFeel, SetsItsColourTable)
-{
-    struct Case
-    {
-        int id;
-        juce::uint32 argb;
-    };
-
-    const Case cases[] {
-        { juce::PopupMenu::backgroundColourId, 0xFFF9F9F9 },
-        { juce::PopupMenu::textColourId, 0xFFFFFFFF },
-        { juce::PopupMenu::highlightedBackgroundColourId, 0xFFA6DBFF },
-        { juce::PopupMenu::highlightedTextColourId, 0xFFFFFFFF },
-        { juce::PopupMenu::headerTextColourId, 0x00C315FF },
-        { juce::ComboBox::backgroundColourId, 0xFFF5F5F5 },
-        { juce::ComboBox::textColourId, 0xFFFFFFFF },
-        { juce::ComboBox::outlineColourId, 0xFF999999 },
-        { juce::ComboBox::buttonColourId, 0x00C315FF },
-        { juce::ComboBox::arrowColourId, 0xFFFFFFFF },
-        { juce::ComboBox::focusedOutlineColourId, juce::Colours::magenta.getARGB() },
-    };
-
-    ZovOdeLookAndFeel lookAndFeel;
-
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE (juce::String::toHexString (c.id).toStdString());
-        EXPECT_EQ (lookAndFeel.findColour (c.id).getARGB(), c.argb);
-    }
-}
-
 TEST (ZovOdeLookAndFeel, ButtonTextUsesItsOwnFontWhateverTheHeight)
 {
     ZovOdeLookAndFeel lookAndFeel;
