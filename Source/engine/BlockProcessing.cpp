@@ -36,7 +36,7 @@ struct derivedAudioPlugin::BlockGains
         , direct (dbToGain (-(0.78 * e.shelfBoostDb.load() + eps)))
         , focus (dbToGain (e.focusDb.load()))
         , width (dbToGain (e.widthDb.load()))
-        , bypass (e.bypass.load())
+        , bypass (e.bypass.load() || e.hostBypass)
         , regulate (e.regulate.load())
     {
         // Equal-power crossfade, normalised so the weights never sum above one.
@@ -87,6 +87,8 @@ void derivedAudioPlugin::processPiece (const array& input, array& output)
     const BlockGains gains (*this);
     multiply (output, gains.input, gainedInput);
 
+    // Bypassed, the dry signal comes out as late as the processed one would.
+    dryDelay.process (output, gains.bypass);
     if (gains.bypass)
         return;
 

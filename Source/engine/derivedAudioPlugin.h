@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DryDelay.h"
 #include "InputFifo.h"
 #include "TwoChannelBiquad.h"
 #include "converters/ConverterChoice.h"
@@ -53,11 +54,16 @@ public:
 
     // Life cycle
     bool released = true;
-    std::int32_t initState = 0;
+    // Set up on the audio thread at first use, read by the parameter listener on any thread.
+    std::atomic<std::int32_t> initState { 0 };
     bool setupDone = false;
     std::atomic<bool> propertiesChanged { false };
     double sampleRate = 44100.0;
     std::int32_t latencySamples = 0;
+
+    /** Bypass for the next steps whatever the property says: the host's own
+        bypass. Audio thread only. */
+    bool hostBypass = false;
 
     // Properties
     std::atomic<double> inputGainDb { 0.0 };
@@ -86,6 +92,7 @@ public:
     coder::dsp::ConverterPairs converters;
 
     InputFifo inputFifo;
+    DryDelay dryDelay;
 
     // Constants
     const double outputTrimDb = 0.22;

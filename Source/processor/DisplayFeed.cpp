@@ -22,12 +22,29 @@ void DisplayFeed::setView (Slot slot, AnalysisView* view)
     for (std::size_t i = 0; i < views.size(); ++i)
         if (views[i] != nullptr)
             registered |= 1 << i;
+
+    // What was queued for views that have all gone belongs to no view that
+    // comes later: an editor opened again starts with fresh audio. Emptied
+    // again before the first new view is announced, for a block that was
+    // still being queued as the last one went.
+    const bool lastOneGone = registered == 0;
+    const bool firstOneComing = registeredViews.load() == 0 && registered != 0;
+    if (lastOneGone || firstOneComing)
+        discardQueued();
+
     registeredViews.store (registered);
 
     if (registered == 0)
         stopTimer();
     else if (! isTimerRunning())
         startTimerHz (drainsPerSecond);
+}
+
+void DisplayFeed::discardQueued()
+{
+    spectrumQueue.popAll ([] (const SamplePairQueue::Pair&) {});
+    scopeQueue.popAll ([] (const SamplePairQueue::Pair&) {});
+    idlePending.store (false);
 }
 
 AnalysisView* DisplayFeed::getView (Slot slot) const { return views[static_cast<std::size_t> (slot)]; }

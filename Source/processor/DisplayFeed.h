@@ -49,6 +49,7 @@ private:
     static constexpr int scopeDecimation = 10;
 
     void timerCallback() override { drain(); }
+    void discardQueued();
     static int bit (Slot slot) { return 1 << static_cast<int> (slot); }
 
     std::array<AnalysisView*, 4> views {};

@@ -17,20 +17,25 @@ constexpr double rmsKeep = 0.88;
 }
 
 SorvanePluginAudioProcessor::SorvanePluginAudioProcessor()
+    // Active from the start: a host that enables no bus itself (a validator,
+    // a simple LV2 host) then still connects and feeds both stereo pairs.
     : AudioProcessor (BusesProperties()
-                          .withInput ("Input", juce::AudioChannelSet::stereo(), false)
-                          .withOutput ("Output", juce::AudioChannelSet::stereo(), false))
+                          .withInput ("Input", juce::AudioChannelSet::stereo(), true)
+                          .withOutput ("Output", juce::AudioChannelSet::stereo(), true))
     , stackData { &engineState }
     , apvts (*this, nullptr, stateType, createParameterLayout ({ bypassChoices, approachChoices, highFcChoices, regulateChoices }))
+    // A host's bypass button is "bypass" itself, so a host shows one bypass
+    // control. Not in an LV2 host: the framework's LV2 wrapper sets that
+    // parameter from the host's "enabled" port before every block, which
+    // would undo the user's own bypass; there the host bypass comes through
+    // processBlockBypassed, which does the same.
+    , hostBypassParameter (wrapperType == wrapperType_LV2 ? nullptr : apvts.getParameter ("bypass"))
 {
     initialiseEngine (&stackData);
 
     for (auto* parameter : getParameters())
         if (auto* withID = dynamic_cast<juce::AudioProcessorParameterWithID*> (parameter))
             apvts.addParameterListener (withID->paramID, &paramListener);
-
-    for (auto* rms : { &smoothedLeftRMS, &smoothedRightRMS, &smoothedLeftOutputRMS, &smoothedRightOutputRMS })
-        rms->store (0.0);
 }
 
 SorvanePluginAudioProcessor::~SorvanePluginAudioProcessor()
@@ -56,18 +61,31 @@ void SorvanePluginAudioProcessor::prepareToPlay (double sampleRate, int)
 
 void SorvanePluginAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    processSamples (buffer);
+    processSamples (buffer, false);
 }
 
 void SorvanePluginAudioProcessor::processBlock (juce::AudioBuffer<double>& buffer, juce::MidiBuffer&)
 {
-    processSamples (buffer);
+    processSamples (buffer, false);
+}
+
+// The host's bypass is the engine's: the same delayed dry signal, metered and
+// shown like any other, so switching it keeps the timing.
+void SorvanePluginAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    processSamples (buffer, true);
+}
+
+void SorvanePluginAudioProcessor::processBlockBypassed (juce::AudioBuffer<double>& buffer, juce::MidiBuffer&)
+{
+    processSamples (buffer, true);
 }
 
 template <typename Sample>
-void SorvanePluginAudioProcessor::processSamples (juce::AudioBuffer<Sample>& buffer)
+void SorvanePluginAudioProcessor::processSamples (juce::AudioBuffer<Sample>& buffer, bool hostBypassed)
 {
     const juce::ScopedNoDenormals noDenormals;
+    engineState.instance.hostBypass = hostBypassed;
 
     const int numChannels = buffer.getNumChannels();
     const int numSamples = buffer.getNumSamples();
@@ -158,8 +176,16 @@ juce::AudioProcessorEditor* SorvanePluginAudioProcessor::createEditor()
 void SorvanePluginAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
     // The tree with every parameter's latest value: the framework copies
-    // values into it only on a timer, which a save must not depend on.
-    StateBlob::write (apvts.copyState(), destData);
+    // values into it only on a timer, which a save must not depend on, and
+    // only once a value changes, so a parameter that a restored state left at
+    // its default would be saved without one.
+    auto tree = apvts.copyState();
+    for (auto* parameter : getParameters())
+        if (auto* withID = dynamic_cast<juce::AudioProcessorParameterWithID*> (parameter))
+            if (auto child = tree.getChildWithProperty ("id", withID->paramID); child.isValid() && ! child.hasProperty ("value"))
+                child.setProperty ("value", apvts.getRawParameterValue (withID->paramID)->load(), nullptr);
+
+    StateBlob::write (tree, destData);
 }
 
 void SorvanePluginAudioProcessor::setStateInformation (const void* data, int sizeInBytes)

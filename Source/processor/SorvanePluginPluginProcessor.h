@@ -38,6 +38,9 @@ public:
     void releaseResources() override {}
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
     void processBlock (juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi) override;
+    void processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    void processBlockBypassed (juce::AudioBuffer<double>& buffer, juce::MidiBuffer& midi) override;
+    juce::AudioProcessorParameter* getBypassParameter() const override { return hostBypassParameter; }
     bool supportsDoublePrecisionProcessing() const override { return true; }
     double getTailLengthSeconds() const override { return 0.0; }
     bool acceptsMidi() const override { return false; }
@@ -53,12 +56,12 @@ public:
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
 
-    /** Linear RMS levels, smoothed from block to block, shared by every
-        instance in the process. Written by the audio thread. */
-    inline static std::atomic<double> smoothedLeftRMS { 0.0 };
-    inline static std::atomic<double> smoothedRightRMS { 0.0 };
-    inline static std::atomic<double> smoothedLeftOutputRMS { 0.0 };
-    inline static std::atomic<double> smoothedRightOutputRMS { 0.0 };
+    /** This instance's linear RMS levels, smoothed from block to block.
+        Written by the audio thread, read by the editor. */
+    std::atomic<double> smoothedLeftRMS { 0.0 };
+    std::atomic<double> smoothedRightRMS { 0.0 };
+    std::atomic<double> smoothedLeftOutputRMS { 0.0 };
+    std::atomic<double> smoothedRightOutputRMS { 0.0 };
 
 private:
     const juce::StringArray bypassChoices { "in", "out" };
@@ -84,8 +87,11 @@ public:
     juce::AudioProcessorValueTreeState apvts;
 
 private:
+    /** What a host's own bypass control drives; see the constructor. */
+    juce::AudioProcessorParameter* const hostBypassParameter;
+
     template <typename Sample>
-    void processSamples (juce::AudioBuffer<Sample>& buffer);
+    void processSamples (juce::AudioBuffer<Sample>& buffer, bool hostBypassed);
 
     template <typename Sample>
     void meterBlock (const juce::AudioBuffer<Sample>& buffer, MeterIndex peakLeft, MeterIndex rmsLeft, std::atomic<double>& leftRms, std::atomic<double>& rightRms);

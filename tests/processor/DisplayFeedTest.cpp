@@ -119,6 +119,30 @@ TEST_F (DisplayFeedTest, AClearedViewIsNeverCalledAgain)
     EXPECT_EQ (vectorscope.samples.size(), 104u);
 }
 
+/** An editor closed and opened again shows only audio from after it opened:
+    what was queued for the views that closed goes with them. */
+TEST_F (DisplayFeedTest, AReopenedViewStartsWithFreshAudio)
+{
+    registerAll();
+    process (2, 512);
+    process (0, 64);
+    for (auto slot : { Slot::vectorscope, Slot::polarSample, Slot::polarLevel, Slot::spectrum })
+        processor.displayFeed.setView (slot, nullptr);
+
+    RecordingView reopenedScope, reopenedSpectrum;
+    processor.displayFeed.setView (Slot::vectorscope, &reopenedScope);
+    processor.displayFeed.setView (Slot::spectrum, &reopenedSpectrum);
+    const auto fresh = process (2, 20);
+    processor.displayFeed.drain();
+
+    EXPECT_EQ (reopenedSpectrum.samples.size(), 20u);
+    EXPECT_TRUE (reopenedSpectrum.enabledCalls.empty());
+    EXPECT_EQ (reopenedScope.samples, (std::vector<std::pair<float, float>> { pairAt (fresh, 0), pairAt (fresh, 10) }));
+
+    processor.displayFeed.setView (Slot::vectorscope, nullptr);
+    processor.displayFeed.setView (Slot::spectrum, nullptr);
+}
+
 TEST_F (DisplayFeedTest, PreparingPassesTheRateToTheSpectrum)
 {
     registerAll();

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace
@@ -39,7 +40,7 @@ TEST (EngineBridge, ConstructionLeavesTheEngineReadyWithItsOwnDefaults)
     auto& engine = bridged.engine();
     EXPECT_TRUE (engine.instanceConstructed);
     EXPECT_FALSE (engine.released);
-    EXPECT_EQ (engine.initState, 1);
+    EXPECT_EQ (engine.initState.load(), 1);
     EXPECT_TRUE (engine.setupDone);
     EXPECT_FALSE (engine.propertiesChanged.load());
     EXPECT_EQ (engine.rmsSmoother.load(), 0.98);
@@ -243,6 +244,29 @@ TEST (EngineBridge, ReleaseEndsTheInstance)
     BridgedEngine bridged;
     releaseEngine (&bridged.stackData);
     EXPECT_TRUE (bridged.engine().released);
-    EXPECT_EQ (bridged.engine().initState, 2);
+    EXPECT_EQ (bridged.engine().initState.load(), 2);
+}
+
+/** The first call sets the engine up on the audio thread while a parameter
+    may change on another: the thread sanitizer sees any plain value they share. */
+TEST (EngineBridge, FirstUseOnTheAudioThreadRacesNoParameterChange)
+{
+    BridgedEngine bridged;
+    bridged.engine().initState = 0;
+    std::atomic<bool> processed { false };
+
+    std::thread audio ([&]
+                       {
+                           auto samples = ramp (64, 0.1);
+                           int n = 64, outLeft = 0, outRight = 0;
+                           processEntryPoint (&bridged.stackData, n, samples.data(), &n, samples.data(), &n, samples.data(), &outLeft, samples.data(), &outRight);
+                           processed = true; });
+
+    float cutoff = 800.0f;
+    while (! processed.load())
+        bridged.listener.parameterChanged ("cutoff", cutoff += 1.0f);
+    audio.join();
+
+    EXPECT_EQ (bridged.engine().initState.load(), 1);
 }
 }

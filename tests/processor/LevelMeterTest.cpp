@@ -30,7 +30,7 @@ TEST_F (LevelMeters, StartAtTheFloor)
 {
     for (const auto& readout : processor.levelMeters)
         EXPECT_EQ (readout.getCurrentValue(), -100.0f);
-    EXPECT_EQ (SorvanePluginAudioProcessor::smoothedLeftRMS.load(), 0.0);
+    EXPECT_EQ (processor.smoothedLeftRMS.load(), 0.0);
 }
 
 TEST_F (LevelMeters, PeaksRiseAtOnceAndFallLinearlyOverHalfASecond)
@@ -73,12 +73,12 @@ TEST_F (LevelMeters, ALowerLevelOnTheWayRestartsTheFall)
 TEST_F (LevelMeters, RmsIsSmoothedFromBlockToBlock)
 {
     processConstant (2, 0.5);
-    EXPECT_NEAR (SorvanePluginAudioProcessor::smoothedLeftRMS.load(), 0.12 * 0.5, 1e-12);
+    EXPECT_NEAR (processor.smoothedLeftRMS.load(), 0.12 * 0.5, 1e-12);
     processConstant (2, 0.5);
     const double expected = 0.88 * 0.06 + 0.12 * 0.5;
-    EXPECT_NEAR (SorvanePluginAudioProcessor::smoothedRightRMS.load(), expected, 1e-12);
+    EXPECT_NEAR (processor.smoothedRightRMS.load(), expected, 1e-12);
     EXPECT_NEAR (meter (inputRmsRight), 20.0 * std::log10 (expected), 1e-4);
-    EXPECT_GT (SorvanePluginAudioProcessor::smoothedLeftOutputRMS.load(), 0.0);
+    EXPECT_GT (processor.smoothedLeftOutputRMS.load(), 0.0);
     EXPECT_GT (meter (outputPeakRight), -100.0f);
 }
 
@@ -86,22 +86,22 @@ TEST_F (LevelMeters, MonoBlocksLeaveTheRightReadoutsOnTheirRamps)
 {
     processConstant (2, 1.0);
     processConstant (2, 0.0);
-    const double rightRms = SorvanePluginAudioProcessor::smoothedRightRMS.load();
+    const double rightRms = processor.smoothedRightRMS.load();
 
     processConstant (1, 1.0);
     EXPECT_NEAR (meter (inputPeakLeft), 0.0f, 1e-4f);
     EXPECT_NEAR (meter (inputPeakRight), -2.0f, 1e-3f);
-    EXPECT_EQ (SorvanePluginAudioProcessor::smoothedRightRMS.load(), rightRms);
+    EXPECT_EQ (processor.smoothedRightRMS.load(), rightRms);
 }
 
 TEST_F (LevelMeters, BlocksWithoutChannelsOnlyAdvanceTheRamps)
 {
     processConstant (2, 1.0);
     processConstant (2, 0.0);
-    const double rms = SorvanePluginAudioProcessor::smoothedLeftRMS.load();
+    const double rms = processor.smoothedLeftRMS.load();
     processConstant (0, 0.0);
     EXPECT_NEAR (meter (inputPeakLeft), -2.0f, 1e-3f);
-    EXPECT_EQ (SorvanePluginAudioProcessor::smoothedLeftRMS.load(), rms);
+    EXPECT_EQ (processor.smoothedLeftRMS.load(), rms);
 }
 
 /** Neither an empty block nor one that is not finite may stick a readout. */
@@ -109,17 +109,51 @@ TEST_F (LevelMeters, StayFiniteWhateverTheBlock)
 {
     processConstant (2, 0.5);
     processConstant (2, 0.5, 0);
-    EXPECT_NEAR (SorvanePluginAudioProcessor::smoothedLeftRMS.load(), 0.06, 1e-12);
+    EXPECT_NEAR (processor.smoothedLeftRMS.load(), 0.06, 1e-12);
 
     processConstant (2, std::numeric_limits<double>::quiet_NaN());
     processConstant (2, std::numeric_limits<double>::infinity());
     for (int block = 0; block < 60; ++block)
         processConstant (2, 0.0);
 
-    for (auto* rms : { &SorvanePluginAudioProcessor::smoothedLeftRMS, &SorvanePluginAudioProcessor::smoothedRightOutputRMS })
+    for (auto* rms : { &processor.smoothedLeftRMS, &processor.smoothedRightOutputRMS })
         EXPECT_TRUE (std::isfinite (rms->load()));
     for (const auto& readout : processor.levelMeters)
         EXPECT_TRUE (std::isfinite (readout.getCurrentValue()));
     EXPECT_EQ (meter (inputPeakLeft), -100.0f);
+}
+
+/** Two instances in one host: each meters its own signal, and preparing one
+    leaves the other's readouts alone. */
+TEST (LevelMetersOfTwoInstances, EachShowsItsOwnSignal)
+{
+    SorvanePluginAudioProcessor loud, quiet;
+    loud.prepareToPlay (rate, blockSize);
+    quiet.prepareToPlay (rate, blockSize);
+
+    auto processConstant = [] (SorvanePluginAudioProcessor& processor, double level)
+    {
+        juce::AudioBuffer<double> buffer (2, blockSize);
+        for (int c = 0; c < 2; ++c)
+            juce::FloatVectorOperations::fill (buffer.getWritePointer (c), level, blockSize);
+        juce::MidiBuffer midi;
+        processor.processBlock (buffer, midi);
+    };
+
+    for (int block = 0; block < 40; ++block)
+    {
+        processConstant (loud, 0.5);
+        processConstant (quiet, 0.01);
+    }
+
+    const double settled = 0.5 * (1.0 - std::pow (0.88, 40));
+    EXPECT_NEAR (loud.smoothedLeftRMS.load(), settled, 1e-9);
+    EXPECT_NEAR (quiet.smoothedRightRMS.load(), settled / 50.0, 1e-9);
+    EXPECT_NEAR (loud.levelMeters[inputRmsLeft].getCurrentValue(), 20.0 * std::log10 (settled), 1e-3);
+
+    SorvanePluginAudioProcessor third;
+    third.prepareToPlay (rate, blockSize);
+    EXPECT_NEAR (loud.smoothedLeftRMS.load(), settled, 1e-9);
+    EXPECT_GT (loud.smoothedLeftOutputRMS.load(), quiet.smoothedLeftOutputRMS.load() * 10.0);
 }
 }

@@ -58,7 +58,8 @@ TEST (ParameterLayout, HostSeesTheParametersInTableOrder)
     SorvanePluginAudioProcessor processor;
     const auto& parameters = processor.getParameters();
     ASSERT_EQ (parameters.size(), static_cast<int> (std::size (parameterTable)));
-    EXPECT_EQ (processor.getBypassParameter(), nullptr);
+    // A host's own bypass control is "bypass", not one of the framework's.
+    EXPECT_EQ (processor.getBypassParameter(), processor.apvts.getParameter ("bypass"));
 
     for (int i = 0; i < parameters.size(); ++i)
     {

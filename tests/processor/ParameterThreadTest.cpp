@@ -37,7 +37,7 @@ TEST (ParameterThreads, WritesWhileProcessingAreSafe)
                             {
                                 for (const auto& meter : processor.levelMeters)
                                     sum += meter.getCurrentValue();
-                                sum += static_cast<float> (SorvanePluginAudioProcessor::smoothedLeftOutputRMS.load());
+                                sum += static_cast<float> (processor.smoothedLeftOutputRMS.load());
                                 processor.displayFeed.drain();
                             }
                             EXPECT_FALSE (std::isnan (sum)); });

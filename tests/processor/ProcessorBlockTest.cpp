@@ -52,7 +52,6 @@ TEST_F (ProcessorBlock, DescribesItselfToTheHost)
     EXPECT_EQ (processor.getCurrentProgram(), 0);
     EXPECT_EQ (processor.getProgramName (0), "");
     EXPECT_EQ (processor.getTailLengthSeconds(), 0.0);
-    EXPECT_EQ (processor.getLatencySamples(), 0);
     EXPECT_TRUE (processor.supportsDoublePrecisionProcessing());
     EXPECT_FALSE (processor.acceptsMidi() || processor.producesMidi() || processor.isMidiEffect());
     EXPECT_TRUE (processor.hasEditor());
@@ -63,7 +62,9 @@ TEST_F (ProcessorBlock, DescribesItselfToTheHost)
     EXPECT_EQ (processor.getBus (false, 0)->getName(), "Output");
     EXPECT_EQ (processor.getBus (true, 0)->getDefaultLayout(), juce::AudioChannelSet::stereo());
     EXPECT_EQ (processor.getBus (false, 0)->getDefaultLayout(), juce::AudioChannelSet::stereo());
-    EXPECT_FALSE (processor.getBus (true, 0)->isEnabledByDefault());
+    // A host that enables no bus itself still has a stereo pair each way.
+    EXPECT_EQ (processor.getTotalNumInputChannels(), 2);
+    EXPECT_EQ (processor.getTotalNumOutputChannels(), 2);
 
     std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
     EXPECT_NE (editor, nullptr);
@@ -128,6 +129,7 @@ TEST_F (ProcessorBlock, ChannelsBeyondTheSecondPassUntouched)
     EXPECT_NE (buffer.getSample (0, 299), input.getSample (0, 299));
 }
 
+/** Exactly the input, as late as the processed signal would be. */
 TEST_F (ProcessorBlock, BypassParameterPassesTheInputThrough)
 {
     setPlain (processor, "bypass", 1.0f);
@@ -135,9 +137,10 @@ TEST_F (ProcessorBlock, BypassParameterPassesTheInputThrough)
     const auto input = buffer;
     process (buffer);
 
+    const int latency = processor.getLatencySamples();
     for (int c = 0; c < 2; ++c)
         for (int i = 0; i < 512; ++i)
-            ASSERT_EQ (buffer.getSample (c, i), input.getSample (c, i));
+            ASSERT_EQ (buffer.getSample (c, i), i < latency ? 0.0 : input.getSample (c, i - latency));
 }
 
 TEST_F (ProcessorBlock, InputGainParameterChangesTheNextBlock)

@@ -106,6 +106,11 @@ TEST (State, ForeignTreesAreMendedByTheRanges)
         { "value between steps is snapped", "<PARAM id=\"fft_size\" value=\"2.4\"/>", "fft_size", 2.0f },
         { "child without a value takes the default", "<PARAM id=\"cutoff\"/>", "cutoff", 700.0f },
         { "value that is not a number takes the default", "<PARAM id=\"cutoff\" value=\"nan\"/>", "cutoff", 700.0f },
+        { "text takes the default", "<PARAM id=\"cutoff\" value=\"abc\"/>", "cutoff", 700.0f },
+        { "empty text takes the default", "<PARAM id=\"cutoff\" value=\"\"/>", "cutoff", 700.0f },
+        { "a number followed by text takes the default", "<PARAM id=\"cutoff\" value=\"800Hz\"/>", "cutoff", 700.0f },
+        { "an infinite value takes the default", "<PARAM id=\"input\" value=\"-1e999\"/>", "input", 0.0f },
+        { "spaces around a number are read", "<PARAM id=\"cutoff\" value=\" 800 \"/>", "cutoff", 800.0f },
         { "unknown children change nothing", "<PARAM id=\"nonsense\" value=\"5\"/><PARAM id=\"cutoff\" value=\"800\"/>", "cutoff", 800.0f },
     };
 
@@ -115,9 +120,32 @@ TEST (State, ForeignTreesAreMendedByTheRanges)
         SorvanePluginAudioProcessor processor;
         setPlain (processor, "windowWidth", 900.0f);
         setPlain (processor, "cutoff", 5000.0f);
+        setPlain (processor, "input", 5.0f);
         restore (processor, blobOf (juce::String (header) + "<SorvanePlugin>" + c.params + "</SorvanePlugin>"));
         EXPECT_FLOAT_EQ (getPlain (processor, c.id), c.expected);
     }
+}
+
+/** A state that lists only some parameters, as the app's settings file may,
+    is saved again whole: every parameter with the value it has. */
+TEST (State, EveryParameterIsSavedWithItsValueAfterAPartialRestore)
+{
+    SorvanePluginAudioProcessor processor;
+    restore (processor, blobOf ("<SorvanePlugin><PARAM id=\"cutoff\" value=\"800\"/><PARAM id=\"unknown\"/></SorvanePlugin>"));
+    const auto blob = saved (processor);
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (blob.getData(), static_cast<int> (blob.getSize()));
+    ASSERT_NE (xml, nullptr);
+
+    for (auto* parameter : processor.getParameters())
+    {
+        const auto& id = dynamic_cast<juce::AudioProcessorParameterWithID&> (*parameter).paramID;
+        SCOPED_TRACE (id);
+        const auto* child = xml->getChildByAttribute ("id", id);
+        ASSERT_NE (child, nullptr);
+        ASSERT_TRUE (child->hasAttribute ("value"));
+        EXPECT_FLOAT_EQ (static_cast<float> (child->getDoubleAttribute ("value")), getPlain (processor, id));
+    }
+    EXPECT_FLOAT_EQ (static_cast<float> (xml->getChildByAttribute ("id", "cutoff")->getDoubleAttribute ("value")), 800.0f);
 }
 
 TEST (State, TheRootTagMatchesInAnyCase)
