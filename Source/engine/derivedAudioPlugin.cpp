@@ -41,6 +41,10 @@ void derivedAudioPlugin::resetImpl()
 
     converters.resetState();
 
+    // The delay the host is told of, and that a bypass keeps.
+    latencySamples = coder::dsp::converterLatencyFrames (activeSampleRate);
+    dryDelay.setLength (latencySamples);
+
     inputFifo.reset();
     resetRegulation();
     calculateCoefficients();

@@ -84,10 +84,13 @@ TEST (BlockProcessing, BypassPassesTheInputBitForBitAndFreezesTheState)
     const auto head = run (*bypassed, toStereo (input, 0, 500), { 100 });
     run (*reference, toStereo (input, 0, 500), { 100 });
 
+    // As late as the processed signal: the input from the latency before.
     bypassed->bypass = true;
+    const auto latency = static_cast<std::size_t> (bypassed->latencySamples);
+    ASSERT_GT (latency, 0u);
     const auto passed = run (*bypassed, toStereo (input, 500, 1000), { 64, 3 });
-    EXPECT_EQ (passed.left, toStereo (input, 500, 1000).left);
-    EXPECT_EQ (passed.right, toStereo (input, 500, 1000).right);
+    EXPECT_EQ (passed.left, toStereo (input, 500 - latency, 1000).left);
+    EXPECT_EQ (passed.right, toStereo (input, 500 - latency, 1000).right);
 
     // Resuming continues from where bypass began, as if the bypassed part never came.
     bypassed->bypass = false;

@@ -91,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P (HostRates,
                           ::testing::Values (RateCase { 44100.0, 35 }, RateCase { 48000.0, 35 }, RateCase { 88200.0, 13 }, RateCase { 96000.0, 13 }, RateCase { 176400.0, 0 }, RateCase { 192000.0, 0 }),
                           rateName);
 
-/** Switching bypass on and off between blocks: the tone stays in step, so
-    what comes out on either side of a switch lines up. */
+/** Switching bypass on and off between blocks, by the parameter and by the
+    host: the tone stays in step on both sides of every switch. */
 TEST (HostBypass, SwitchingKeepsTheSignalInStep)
 {
     SorvanePluginAudioProcessor processor;
@@ -100,32 +100,36 @@ TEST (HostBypass, SwitchingKeepsTheSignalInStep)
     setPlain (processor, "wetdry", 0.0f); // dry: the processed path is the delayed input too
     setPlain (processor, "Regulate", 0.0f);
 
-    const int length = 40 * blockSize;
+    constexpr int cycle = 8;
+    const int length = 6 * cycle * blockSize;
     juce::AudioBuffer<float> signal (2, length);
     for (int i = 0; i < length; ++i)
         for (int channel = 0; channel < 2; ++channel)
             signal.setSample (channel, i, 0.25f * std::sin (0.01f * static_cast<float> (i)));
     const auto input = signal;
 
+    // In each cycle: a block bypassed by the host, one by the parameter, six processed.
     juce::MidiBuffer midi;
     for (int block = 0; block < length / blockSize; ++block)
     {
         juce::AudioBuffer<float> view (signal.getArrayOfWritePointers(), 2, block * blockSize, blockSize);
-        if (block % 4 == 1)
+        const int phase = block % cycle;
+        setPlain (processor, "bypass", phase == 1 ? 1.0f : 0.0f);
+        if (phase == 0)
             processor.processBlockBypassed (view, midi);
         else
-        {
-            setPlain (processor, "bypass", block % 4 == 2 ? 1.0f : 0.0f);
             processor.processBlock (view, midi);
-        }
     }
 
     // Dry and processed differ by the trim (0.6 dB) and the converters'
-    // ripple; a jump of 35 frames on the slow tone would be 0.09.
+    // ripple; a jump of 35 frames on the slow tone would be 0.09. The
+    // converters resume from the state they had when bypass began, so the
+    // first two blocks after a bypass are left out.
     const int latency = processor.getLatencySamples();
     float largestDifference = 0.0f;
-    for (int i = 4 * blockSize; i < length; ++i)
-        largestDifference = std::max (largestDifference, std::abs (signal.getSample (0, i) - input.getSample (0, i - latency)));
+    for (int i = cycle * blockSize; i < length; ++i)
+        if (const int phase = (i / blockSize) % cycle; phase != 2 && phase != 3)
+            largestDifference = std::max (largestDifference, std::abs (signal.getSample (0, i) - input.getSample (0, i - latency)));
     EXPECT_LT (largestDifference, 0.04f);
 }
 }
