@@ -30,8 +30,8 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks (void (*) (const volati
 namespace
 {
 [[maybe_unused]] const int hooksInstalled = __sanitizer_install_malloc_and_free_hooks ([] (const volatile void*, std::size_t)
-                                                                      { noteAllocation(); },
-                                                                      nullptr);
+                                                                                       { noteAllocation(); },
+                                                                                       nullptr);
 } // namespace
 
 #else
@@ -99,7 +99,7 @@ extern "C"
 bool AllocationCounter::seesLocks() { return false; }
 #else
 // The C library's own entry behind pthread_mutex_lock, under its other name.
-__asm__ (".symver glibcMutexLock, __pthread_mutex_lock@GLIBC_2.2.5");
+__asm__(".symver glibcMutexLock, __pthread_mutex_lock@GLIBC_2.2.5");
 extern "C" int glibcMutexLock (pthread_mutex_t*);
 
 extern "C" int pthread_mutex_lock (pthread_mutex_t* mutex) noexcept

@@ -79,7 +79,10 @@ TEST_P (RealtimeSafety, FloatBlocks) { processEveryBlockSize<float>(); }
 TEST_P (RealtimeSafety, DoubleBlocks) { processEveryBlockSize<double>(); }
 
 /** Lets the optimiser drop no allocation whose memory is never used. */
-void keep (const void* p) { asm volatile ("" : : "r"(p) : "memory"); }
+void keep (const void* p) { asm volatile(""
+                                         :
+                                         : "r"(p)
+                                         : "memory"); }
 
 /** The counter must see what a block could do behind the framework's back:
     a buffer or HeapBlock that grows goes straight to malloc and realloc. */
