@@ -43,8 +43,9 @@ SliderKnob::SliderKnob (juce::AudioProcessorEditor& editor,
     slider.setColour (juce::Slider::thumbColourId, Palette::violet);
     slider.setTextValueSuffix (" " + (parameter != nullptr ? parameter->label : juce::String()));
     slider.setColour (juce::Slider::textBoxTextColourId, juce::Colours::white);
-    slider.setColour (juce::Label::backgroundColourId, juce::Colour { 0xFF333333 });
-    slider.setColour (juce::Label::outlineColourId, juce::Colour { 0xFF666666 });
+    // The framework's text box takes its colours from these slider IDs.
+    slider.setColour (juce::Slider::textBoxBackgroundColourId, juce::Colour { 0xFF333333 });
+    slider.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour { 0xFF666666 });
 
     if (style == juce::Slider::RotaryHorizontalVerticalDrag)
         slider.setRotaryParameters (1.2f * juce::MathConstants<float>::pi, 2.8f * juce::MathConstants<float>::pi, true);

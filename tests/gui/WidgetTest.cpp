@@ -124,8 +124,17 @@ TEST_F (Widgets, KnobColoursAndSharedLookAndFeel)
     EXPECT_EQ (slider.findColour (juce::Slider::textBoxTextColourId), juce::Colours::white);
     EXPECT_EQ (slider.findColour (juce::Slider::rotarySliderFillColourId), juce::Colour (0xFFC315FF));
     EXPECT_EQ (slider.findColour (juce::Slider::thumbColourId), juce::Colour (0xFF5B15B6));
-    EXPECT_EQ (slider.findColour (juce::Label::backgroundColourId), juce::Colour (0xFF333333));
-    EXPECT_EQ (slider.findColour (juce::Label::outlineColourId), juce::Colour (0xFF666666));
+
+    // The value box the framework builds is what shows the grey pill.
+    const juce::Label* valueBox = nullptr;
+    for (auto* child : slider.getChildren())
+        if (auto* label = dynamic_cast<const juce::Label*> (child))
+            valueBox = label;
+
+    ASSERT_NE (valueBox, nullptr);
+    EXPECT_EQ (valueBox->findColour (juce::Label::backgroundColourId), juce::Colour (0xFF333333));
+    EXPECT_EQ (valueBox->findColour (juce::Label::outlineColourId), juce::Colour (0xFF666666));
+    EXPECT_EQ (valueBox->findColour (juce::Label::textColourId), juce::Colours::white);
 
     EXPECT_NE (dynamic_cast<ZovOdeLookAndFeel*> (&slider.getLookAndFeel()), nullptr);
     EXPECT_EQ (&slider.getLookAndFeel(), &second->slider.getLookAndFeel());
