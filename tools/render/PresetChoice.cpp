@@ -4,20 +4,16 @@
 #include "processor/Presets.h"
 #include "processor/SorvanePluginPluginProcessor.h"
 
-namespace
-{
-// In the settings page's order, named as its buttons are.
-const Presets::PresetValues* const presetsInOrder[] = { &Presets::CorbishPreset,
-                                                        &Presets::NaturalPreset,
-                                                        &Presets::TBDAPreset,
-                                                        &Presets::TBDBPreset };
-} // namespace
-
 namespace PresetChoice
 {
 juce::StringArray names()
 {
-    return { "Corbish", "NATURAL", "TBD-A", "TBD-B" };
+    juce::StringArray result;
+
+    for (const auto& preset : Presets::factoryPresets)
+        result.add (preset.name);
+
+    return result;
 }
 
 void apply (juce::AudioProcessor& processor, const juce::String& name)
@@ -32,6 +28,6 @@ void apply (juce::AudioProcessor& processor, const juce::String& name)
     if (sorvane == nullptr)
         throw std::logic_error ("presets apply to the Sorvane processor only");
 
-    Presets::apply (*presetsInOrder[index], sorvane->apvts);
+    Presets::apply (Presets::factoryPresets[static_cast<size_t> (index)].values, sorvane->apvts);
 }
 } // namespace PresetChoice

@@ -4,9 +4,7 @@
 #include "AudioFiles.h"
 #include "InterruptFlag.h"
 #include "OutputPathCheck.h"
-#include "ParameterLookup.h"
-#include "ParameterValues.h"
-#include "PresetChoice.h"
+#include "ParameterOptions.h"
 #include "ProgressBar.h"
 #include "RenderLoop.h"
 #include "RenderSummary.h"
@@ -27,11 +25,7 @@ void applySettings (const RenderOptions& options, juce::AudioProcessor& processo
     if (options.stateInPath.isNotEmpty())
         StateFile::load (processor, fileFromArgument (options.stateInPath));
 
-    if (options.presetName.isNotEmpty())
-        PresetChoice::apply (processor, options.presetName);
-
-    for (const auto& [id, value] : options.settings)
-        ParameterValues::set (ParameterLookup::require (processor, id), value);
+    ParameterOptions::apply (processor, options.presetName, options.settings);
 }
 
 RenderExitStatus saveState (const RenderOptions& options, juce::AudioProcessor& processor)

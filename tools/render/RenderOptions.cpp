@@ -1,5 +1,6 @@
 #include "RenderOptions.h"
 
+#include "ParameterOptions.h"
 #include "UsageError.h"
 
 namespace
@@ -32,25 +33,6 @@ OutputSampleFormat parseSampleFormat (const juce::String& text)
     fail ("--bits takes 16, 24 or 32f, not \"" + text + "\"");
 }
 
-std::pair<juce::String, juce::String> parseSetting (const juce::String& text)
-{
-    const auto equals = text.indexOfChar ('=');
-
-    if (equals <= 0)
-        fail ("--set needs ID=VALUE, not \"" + text + "\"");
-
-    return { text.substring (0, equals), text.substring (equals + 1) };
-}
-
-/** Splits "--name=value" into its two halves; other arguments come back unchanged. */
-std::pair<juce::String, std::optional<juce::String>> splitInlineValue (const juce::String& argument)
-{
-    if (argument.startsWith ("--") && argument.containsChar ('='))
-        return { argument.upToFirstOccurrenceOf ("=", false, false), argument.fromFirstOccurrenceOf ("=", false, false) };
-
-    return { argument, std::nullopt };
-}
-
 void checkPositionalCount (RenderOptions& options, const juce::StringArray& positional)
 {
     if (positional.size() == 2)
@@ -78,7 +60,7 @@ RenderOptions parseRenderArguments (const juce::StringArray& arguments)
 
     for (int i = 0; i < arguments.size(); ++i)
     {
-        const auto [name, inlineValue] = splitInlineValue (arguments[i]);
+        const auto [name, inlineValue] = ParameterOptions::splitInlineValue (arguments[i]);
 
         if (optionsEnded || ! name.startsWith ("-") || name == "-")
         {
@@ -120,7 +102,7 @@ RenderOptions parseRenderArguments (const juce::StringArray& arguments)
         else if (name == "--preset")
             options.presetName = value;
         else if (name == "--set")
-            options.settings.push_back (parseSetting (value));
+            options.settings.push_back (ParameterOptions::parseSetting (value));
         else if (name == "--state")
             options.stateInPath = value;
         else if (name == "--save-state")
