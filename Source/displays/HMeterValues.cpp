@@ -28,7 +28,9 @@ void HMeterValues::paint (juce::Graphics& g)
     for (const auto mark : { 6, 0, -6, -12, -24, -36, -48, -60 })
     {
         const auto y = (float) (mark + 60) * -scaleHeight / 66.0f + scaleHeight;
-        const juce::Rectangle<int> area { (int) (rightEdge - (float) textWidth), (int) (y - (float) (textHeight / 2)), textWidth, textHeight };
+        // The end marks would be cut in half at the edges; they stay inside.
+        const auto area = juce::Rectangle<int> { (int) (rightEdge - (float) textWidth), (int) (y - (float) (textHeight / 2)), textWidth, textHeight }
+                              .constrainedWithin (getLocalBounds());
         g.drawText (juce::String (mark), area, juce::Justification::right, true);
     }
 }

@@ -104,6 +104,7 @@ void HorizontalMeter::paintPeakValue (juce::Graphics& g)
 
     g.setColour (juce::Colour { peak >= 0.0f ? 0xE6D9204Cu : 0xE6EDECEDu });
     g.setFont (12.0f);
-    g.drawText (peakText, juce::Rectangle<int> { 0, -4, getWidth(), getHeight() }, juce::Justification::centredBottom, true);
+    // "-100.0" is wider than the bar: narrowed rather than cut short.
+    g.drawFittedText (peakText, juce::Rectangle<int> { 0, -4, getWidth(), getHeight() }, juce::Justification::centredBottom, 1, 0.7f);
 }
 }
