@@ -1,5 +1,7 @@
 #include "SorvanePluginPluginProcessor.h"
 
+#include "editor/SorvanePluginPluginEditor.h"
+
 #include "LevelMeasurement.h"
 #include "ParameterLayout.h"
 #include "StateBlob.h"
@@ -170,7 +172,7 @@ void SorvanePluginAudioProcessor::meterBlock (const juce::AudioBuffer<Sample>& b
 
 juce::AudioProcessorEditor* SorvanePluginAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new SorvanePluginAudioProcessorEditor (*this, apvts);
 }
 
 void SorvanePluginAudioProcessor::getStateInformation (juce::MemoryBlock& destData)

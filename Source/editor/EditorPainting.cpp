@@ -1,0 +1,50 @@
+#include "SorvanePluginPluginEditor.h"
+
+void SorvanePluginAudioProcessorEditor::timerCallback()
+{
+    // The window repaints itself while the host settles its size and the
+    // pictures come up; afterwards only what changes repaints.
+    const auto elapsedSeconds = (juce::Time::getMillisecondCounterHiRes() - startTimeMs) / 1000.0;
+
+    if (elapsedSeconds >= 2.8)
+    {
+        stopTimer();
+        return;
+    }
+
+    repaint();
+}
+
+void SorvanePluginAudioProcessorEditor::resampleBackdrop()
+{
+    if (getWidth() <= 0 || getHeight() <= 0)
+        return;
+
+    if (backdropAtSize.getWidth() == getWidth() && backdropAtSize.getHeight() == getHeight())
+        return;
+
+    backdropAtSize = juce::Image (juce::Image::RGB, getWidth(), getHeight(), false);
+    juce::Graphics g (backdropAtSize);
+    g.fillAll (getLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId));
+    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+
+    if (backgroundBright.isValid())
+        g.drawImage (backgroundBright, backdropAtSize.getBounds().toFloat(), juce::RectanglePlacement::stretchToFit);
+
+    if (wordmarkBright.isValid())
+    {
+        // 7 % of the picture's size, centred, 10 pixels from the top.
+        const auto width = static_cast<int> ((float) wordmarkBright.getWidth() * 0.07f);
+        const auto height = static_cast<int> ((float) wordmarkBright.getHeight() * 0.07f);
+        const auto x = static_cast<int> (((float) getWidth() - (float) wordmarkBright.getWidth() * 0.07f) * 0.5f);
+        g.drawImage (wordmarkBright, juce::Rectangle<int> { x, 10, width, height }.toFloat(), juce::RectanglePlacement::stretchToFit);
+    }
+}
+
+void SorvanePluginAudioProcessorEditor::paint (juce::Graphics& g)
+{
+    // Everything behind the controls changes only with the size, so a frame
+    // of a view only copies the pixels behind it.
+    resampleBackdrop();
+    g.drawImageAt (backdropAtSize, 0, 0);
+}
