@@ -254,7 +254,8 @@ void SorvanePluginAudioProcessorEditor::placeMeters (float g)
     // edge, where the marks align, stays in place.
     inputMeterScale.setBounds (g5 + shift + 56, y, 20, h);
 
-    const auto under = [h] (juce::Rectangle<int> bar) { return juce::Rectangle<int> { bar.getX() - 2, bar.getY() + h, 30, 20 }; };
+    const auto under = [h] (juce::Rectangle<int> bar)
+    { return juce::Rectangle<int> { bar.getX() - 2, bar.getY() + h, 30, 20 }; };
     inputLevelTextL.setBounds (under (inputL));
     inputLevelTextR.setBounds (under (inputR));
     outputLevelTextL.setBounds (under (outputL));
@@ -322,7 +323,8 @@ void SorvanePluginAudioProcessorEditor::placeSettingsPage (int b, float g)
 void SorvanePluginAudioProcessorEditor::applyFonts()
 {
     const auto s = fontScaleOf (getWidth(), getHeight());
-    const auto scaled = [s] (float base) { return juce::Font (base * s); };
+    const auto scaled = [s] (float base)
+    { return juce::Font (base * s); };
 
     setFontIfChanged (titleLabel, scaled (fontHeights.title));
     setFontIfChanged (promoLabel1, scaled (fontHeights.promoLarge));
@@ -330,10 +332,7 @@ void SorvanePluginAudioProcessorEditor::applyFonts()
     for (auto* label : { &infoText2, &promoLabel3 })
         setFontIfChanged (*label, scaled (fontHeights.heading));
 
-    for (auto* label : { &feedbackCaption, &wetDryCaption, &boostCaption, &cutoffCaption, &focusCaption, &widthCaption, &highShelfCaption,
-                         &approachCaption, &fcEnableCaption, &regulateCaption, &bypassCaption, &inputCaption, &outputCaption,
-                         &presetsLabel, &vectorscopesLabel, &fftGroupLabel, &autoGainLabel, &peakSmoothLabel, &rmsSmoothLabel, &releaseGainLabel,
-                         &infoText1, &infoText3, &infoText4, &infoText5, &promoLabel2 })
+    for (auto* label : { &feedbackCaption, &wetDryCaption, &boostCaption, &cutoffCaption, &focusCaption, &widthCaption, &highShelfCaption, &approachCaption, &fcEnableCaption, &regulateCaption, &bypassCaption, &inputCaption, &outputCaption, &presetsLabel, &vectorscopesLabel, &fftGroupLabel, &autoGainLabel, &peakSmoothLabel, &rmsSmoothLabel, &releaseGainLabel, &infoText1, &infoText3, &infoText4, &infoText5, &promoLabel2 })
         setFontIfChanged (*label, scaled (fontHeights.text));
 
     for (auto* header : headers())
@@ -347,8 +346,6 @@ void SorvanePluginAudioProcessorEditor::applyFonts()
     lookAndFeel.readoutFont = scaled (12.0f);
     lookAndFeel.scaleFont = scaled (10.0f);
 
-    for (auto* component : std::initializer_list<juce::Component*> { &inputMeterScale, &outputMeterScale, &attackFftLabel, &releaseFftLabel,
-                                                                       &inputLevelTextL, &inputLevelTextR, &outputLevelTextL, &outputLevelTextR,
-                                                                       &inputPeakValueL, &inputPeakValueR, &outputPeakValueL, &outputPeakValueR })
+    for (auto* component : std::initializer_list<juce::Component*> { &inputMeterScale, &outputMeterScale, &attackFftLabel, &releaseFftLabel, &inputLevelTextL, &inputLevelTextR, &outputLevelTextL, &outputLevelTextR, &inputPeakValueL, &inputPeakValueR, &outputPeakValueL, &outputPeakValueR })
         component->setLookAndFeel (&lookAndFeel);
 }

@@ -30,7 +30,8 @@ juce::Image brightened (const juce::Image& image, float factor)
             if (brightest > 0)
             {
                 const auto scale = juce::jmin (factor, 255.0f / (float) brightest);
-                const auto scaled = [scale] (juce::uint8 channel) { return (juce::uint8) juce::jmin (255, juce::roundToInt ((float) channel * scale)); };
+                const auto scaled = [scale] (juce::uint8 channel)
+                { return (juce::uint8) juce::jmin (255, juce::roundToInt ((float) channel * scale)); };
                 pixel->setARGB (pixel->getAlpha(), scaled (pixel->getRed()), scaled (pixel->getGreen()), scaled (pixel->getBlue()));
             }
 

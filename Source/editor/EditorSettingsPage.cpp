@@ -60,8 +60,10 @@ void SorvanePluginAudioProcessorEditor::createSettingsPage()
 
     // The analyser has no listener of its own for its size and window: the
     // selectors tell it, now with the saved items and then on every change.
-    fftSizeBox.onChange = [this] { spectrum.setFftSize (fftSizeBox.getText().getIntValue()); };
-    windowBox.onChange = [this] { spectrum.setWindowType (windowBox.getSelectedId() - 1); };
+    fftSizeBox.onChange = [this]
+    { spectrum.setFftSize (fftSizeBox.getText().getIntValue()); };
+    windowBox.onChange = [this]
+    { spectrum.setWindowType (windowBox.getSelectedId() - 1); };
     fftSizeBox.onChange();
     windowBox.onChange();
 
@@ -85,8 +87,10 @@ void SorvanePluginAudioProcessorEditor::createSettingsPage()
         button->addListener (this);
     }
 
-    peakButton.onClick = [this] { setAutoGain (false); };
-    rmsButton.onClick = [this] { setAutoGain (true); };
+    peakButton.onClick = [this]
+    { setAutoGain (false); };
+    rmsButton.onClick = [this]
+    { setAutoGain (true); };
 }
 
 void SorvanePluginAudioProcessorEditor::setAutoGain (bool shouldScaleByRms)

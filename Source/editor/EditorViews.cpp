@@ -17,13 +17,7 @@ std::array<juce::TextButton*, 4> SorvanePluginAudioProcessorEditor::presetButton
 
 std::vector<juce::Component*> SorvanePluginAudioProcessorEditor::settingsPageComponents()
 {
-    return { &versionLabel, &makerLabel, &vstNoticeLabel, &asioNoticeLabel,
-             &presetsLabel, &corbishPresetButton, &naturalPresetButton, &tbdAPresetButton, &tbdBPresetButton,
-             &vectorscopesLabel, &peakDetectionLabel, &rmsDetectionLabel, &peakButton, &rmsButton,
-             &fftGroupLabel, &fftSizeBox, &fftSizeLabel, &windowBox, &windowLabel, &averagingBox, &averageLabel,
-             &attackBox, &attackFftLabel, &releaseBox, &releaseFftLabel,
-             &autoGainLabel, &blockSizeBox, &blockSizeLabel, &overlapBox, &overlapLabel, &peakSmootherBox, &peakSmoothLabel,
-             &rmsSmootherBox, &rmsSmoothLabel, &limiterReleaseBox, &releaseGainLabel };
+    return { &versionLabel, &makerLabel, &vstNoticeLabel, &asioNoticeLabel, &presetsLabel, &corbishPresetButton, &naturalPresetButton, &tbdAPresetButton, &tbdBPresetButton, &vectorscopesLabel, &peakDetectionLabel, &rmsDetectionLabel, &peakButton, &rmsButton, &fftGroupLabel, &fftSizeBox, &fftSizeLabel, &windowBox, &windowLabel, &averagingBox, &averageLabel, &attackBox, &attackFftLabel, &releaseBox, &releaseFftLabel, &autoGainLabel, &blockSizeBox, &blockSizeLabel, &overlapBox, &overlapLabel, &peakSmootherBox, &peakSmoothLabel, &rmsSmootherBox, &rmsSmoothLabel, &limiterReleaseBox, &releaseGainLabel };
 }
 
 std::vector<juce::Component*> SorvanePluginAudioProcessorEditor::informationPageComponents()
@@ -112,10 +106,18 @@ void SorvanePluginAudioProcessorEditor::showView (View view)
 
     switch (view)
     {
-        case lissajousView: vectorscopeContainer.setVisible (true); break;
-        case polarSampleView: polarSampleContainer.setVisible (true); break;
-        case polarLevelView: polarLevelContainer.setVisible (true); break;
-        case spectrumView: spectrum.setVisible (true); break;
+        case lissajousView:
+            vectorscopeContainer.setVisible (true);
+            break;
+        case polarSampleView:
+            polarSampleContainer.setVisible (true);
+            break;
+        case polarLevelView:
+            polarLevelContainer.setVisible (true);
+            break;
+        case spectrumView:
+            spectrum.setVisible (true);
+            break;
         case settingsView:
             placeSettingsPage (0, 0.0f);
             for (auto* component : settingsPageComponents())
@@ -125,7 +127,8 @@ void SorvanePluginAudioProcessorEditor::showView (View view)
             for (auto* component : informationPageComponents())
                 component->setVisible (true);
             break;
-        case numViews: break;
+        case numViews:
+            break;
     }
 
     const auto all = headers();

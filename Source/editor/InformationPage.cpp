@@ -87,7 +87,8 @@ void SorvanePluginAudioProcessorEditor::createInformationPage()
 void SorvanePluginAudioProcessorEditor::placeInformationPage (float g)
 {
     const auto w = getWidth();
-    const auto i = [] (float x) { return static_cast<int> (x); };
+    const auto i = [] (float x)
+    { return static_cast<int> (x); };
     const auto scaledColumn = i ((float) w / 760.0f * 250.0f);
     const auto cw = scaledColumn > 250 ? scaledColumn : 250;
     const auto x0 = (w - 2 * cw - 2) / 2 + i (40.0f * g);

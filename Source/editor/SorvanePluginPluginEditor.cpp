@@ -25,22 +25,74 @@ float rmsInDb (const std::atomic<double>& linearRms)
 SorvanePluginAudioProcessorEditor::SorvanePluginAudioProcessorEditor (SorvanePluginAudioProcessor& owner, juce::AudioProcessorValueTreeState& tree)
     : juce::AudioProcessorEditor (owner)
     , audioProcessor (owner)
-    , inputPeakMeterL ([this] { return audioProcessor.levelMeters[inputPeakLeft].getCurrentValue(); }, false, false, false)
-    , inputPeakMeterR ([this] { return audioProcessor.levelMeters[inputPeakRight].getCurrentValue(); }, false, false, false)
-    , outputPeakMeterL ([this] { return audioProcessor.levelMeters[outputPeakLeft].getCurrentValue(); }, false, false, false)
-    , outputPeakMeterR ([this] { return audioProcessor.levelMeters[outputPeakRight].getCurrentValue(); }, false, false, false)
-    , inputRmsMeterL ([this] { return rmsInDb (audioProcessor.smoothedLeftRMS); }, true, false, false)
-    , inputRmsMeterR ([this] { return rmsInDb (audioProcessor.smoothedRightRMS); }, true, false, false)
-    , outputRmsMeterL ([this] { return rmsInDb (audioProcessor.smoothedLeftOutputRMS); }, true, false, false)
-    , outputRmsMeterR ([this] { return rmsInDb (audioProcessor.smoothedRightOutputRMS); }, true, false, false)
-    , inputLevelTextL ([this] { return audioProcessor.levelMeters[inputRmsLeft].getCurrentValue(); })
-    , inputLevelTextR ([this] { return audioProcessor.levelMeters[inputRmsRight].getCurrentValue(); })
-    , outputLevelTextL ([this] { return audioProcessor.levelMeters[outputRmsLeft].getCurrentValue(); })
-    , outputLevelTextR ([this] { return audioProcessor.levelMeters[outputRmsRight].getCurrentValue(); })
-    , inputPeakValueL ([this] { return audioProcessor.levelMeters[inputPeakLeft].getCurrentValue(); }, false, true, true)
-    , inputPeakValueR ([this] { return audioProcessor.levelMeters[inputPeakRight].getCurrentValue(); }, false, true, true)
-    , outputPeakValueL ([this] { return audioProcessor.levelMeters[outputPeakLeft].getCurrentValue(); }, false, true, true)
-    , outputPeakValueR ([this] { return audioProcessor.levelMeters[outputPeakRight].getCurrentValue(); }, false, true, true)
+    , inputPeakMeterL ([this]
+                       { return audioProcessor.levelMeters[inputPeakLeft].getCurrentValue(); },
+                       false,
+                       false,
+                       false)
+    , inputPeakMeterR ([this]
+                       { return audioProcessor.levelMeters[inputPeakRight].getCurrentValue(); },
+                       false,
+                       false,
+                       false)
+    , outputPeakMeterL ([this]
+                        { return audioProcessor.levelMeters[outputPeakLeft].getCurrentValue(); },
+                        false,
+                        false,
+                        false)
+    , outputPeakMeterR ([this]
+                        { return audioProcessor.levelMeters[outputPeakRight].getCurrentValue(); },
+                        false,
+                        false,
+                        false)
+    , inputRmsMeterL ([this]
+                      { return rmsInDb (audioProcessor.smoothedLeftRMS); },
+                      true,
+                      false,
+                      false)
+    , inputRmsMeterR ([this]
+                      { return rmsInDb (audioProcessor.smoothedRightRMS); },
+                      true,
+                      false,
+                      false)
+    , outputRmsMeterL ([this]
+                       { return rmsInDb (audioProcessor.smoothedLeftOutputRMS); },
+                       true,
+                       false,
+                       false)
+    , outputRmsMeterR ([this]
+                       { return rmsInDb (audioProcessor.smoothedRightOutputRMS); },
+                       true,
+                       false,
+                       false)
+    , inputLevelTextL ([this]
+                       { return audioProcessor.levelMeters[inputRmsLeft].getCurrentValue(); })
+    , inputLevelTextR ([this]
+                       { return audioProcessor.levelMeters[inputRmsRight].getCurrentValue(); })
+    , outputLevelTextL ([this]
+                        { return audioProcessor.levelMeters[outputRmsLeft].getCurrentValue(); })
+    , outputLevelTextR ([this]
+                        { return audioProcessor.levelMeters[outputRmsRight].getCurrentValue(); })
+    , inputPeakValueL ([this]
+                       { return audioProcessor.levelMeters[inputPeakLeft].getCurrentValue(); },
+                       false,
+                       true,
+                       true)
+    , inputPeakValueR ([this]
+                       { return audioProcessor.levelMeters[inputPeakRight].getCurrentValue(); },
+                       false,
+                       true,
+                       true)
+    , outputPeakValueL ([this]
+                        { return audioProcessor.levelMeters[outputPeakLeft].getCurrentValue(); },
+                        false,
+                        true,
+                        true)
+    , outputPeakValueR ([this]
+                        { return audioProcessor.levelMeters[outputPeakRight].getCurrentValue(); },
+                        false,
+                        true,
+                        true)
     , valueTreeState (tree)
 {
     vectorscopeContainer.setSize (250, 240);
@@ -112,10 +164,7 @@ void SorvanePluginAudioProcessorEditor::restoreWindowSize()
 void SorvanePluginAudioProcessorEditor::createMeters()
 {
     for (auto* component : std::initializer_list<juce::Component*> {
-             &inputMeterScale, &inputPeakMeterL, &inputPeakMeterR, &inputRmsMeterL, &inputRmsMeterR, &inputLevelTextL, &inputLevelTextR,
-             &outputMeterScale, &outputPeakMeterL, &outputPeakMeterR, &outputRmsMeterL, &outputRmsMeterR, &outputLevelTextL, &outputLevelTextR,
-             &inputPeakValueL, &inputPeakValueR, &outputPeakValueL, &outputPeakValueR,
-             &vectorscopeContainer, &polarSampleContainer, &polarLevelContainer, &spectrum })
+             &inputMeterScale, &inputPeakMeterL, &inputPeakMeterR, &inputRmsMeterL, &inputRmsMeterR, &inputLevelTextL, &inputLevelTextR, &outputMeterScale, &outputPeakMeterL, &outputPeakMeterR, &outputRmsMeterL, &outputRmsMeterR, &outputLevelTextL, &outputLevelTextR, &inputPeakValueL, &inputPeakValueR, &outputPeakValueL, &outputPeakValueR, &vectorscopeContainer, &polarSampleContainer, &polarLevelContainer, &spectrum })
     {
         component->setVisible (true);
         addChildComponent (component);
@@ -207,10 +256,7 @@ void SorvanePluginAudioProcessorEditor::createControls()
     highShelfKnob = knob ("highshelf", "below", { 625, 530, 80, 80 });
 
     const std::pair<juce::Label*, const char*> captions[] {
-        { &regulateCaption, "Regulate" }, { &inputCaption, "Input" }, { &outputCaption, "Output" }, { &bypassCaption, "Bypass" },
-        { &feedbackCaption, "Feedback" }, { &wetDryCaption, "Wet/Dry" }, { &boostCaption, "Boost" }, { &cutoffCaption, "Cutoff" },
-        { &focusCaption, "Focus" }, { &approachCaption, "Approach" }, { &fcEnableCaption, "FC Enable" }, { &widthCaption, "Width" },
-        { &highShelfCaption, "High Shelf" }
+        { &regulateCaption, "Regulate" }, { &inputCaption, "Input" }, { &outputCaption, "Output" }, { &bypassCaption, "Bypass" }, { &feedbackCaption, "Feedback" }, { &wetDryCaption, "Wet/Dry" }, { &boostCaption, "Boost" }, { &cutoffCaption, "Cutoff" }, { &focusCaption, "Focus" }, { &approachCaption, "Approach" }, { &fcEnableCaption, "FC Enable" }, { &widthCaption, "Width" }, { &highShelfCaption, "High Shelf" }
     };
 
     for (const auto& [caption, text] : captions)

@@ -20,6 +20,10 @@ struct EditorAccess
     static PolarSampleContainer& polarSample (Editor& editor) { return editor.polarSampleContainer; }
     static PolarLevelContainer& polarLevel (Editor& editor) { return editor.polarLevelContainer; }
 
+    /** Whether the analyser works on what it is given: it turns a few
+        thousand samples of a tone into a curve only while enabled. */
+    static bool analyses (Editor& editor, int numSamples = 4000);
+
     /** The visible header's text, or "" when none or more than one shows. */
     static juce::String visibleHeader (Editor& editor);
 };

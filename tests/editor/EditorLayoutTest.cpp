@@ -23,62 +23,10 @@ struct LayoutCase
 // The opening layout at the smallest size, and the formulas' layout at
 // three sizes, as a person would measure them on screen.
 const LayoutCase layoutCases[] {
-    { "compact 760x650", 760, 650, false,
-      { { "inputPeakMeterL", { 30, 180, 30, 223 } }, { "inputRmsMeterR", { 75, 180, 30, 223 } },
-        { "outputPeakValueL", { 655, 180, 30, 223 } }, { "outputPeakMeterR", { 700, 180, 30, 223 } },
-        { "inputMeterScale", { 47, 180, 30, 223 } }, { "outputMeterScale", { 672, 180, 30, 223 } },
-        { "inputLevelTextL", { 28, 398, 30, 20 } }, { "outputLevelTextR", { 698, 400, 30, 20 } },
-        { "titleLabel", { 265, 35, 230, 40 } }, { "fftHeader", { 280, 125, 200, 20 } },
-        { "inputKnob", { 30, 56, 80, 80 } }, { "inputCaption", { 50, 100, 80, 110 } },
-        { "outputKnob", { 655, 56, 80, 80 } }, { "outputCaption", { 667, 138, 110, 30 } },
-        { "regulateToggle", { 30, 25, 110, 30 } }, { "bypassCaption", { 690, 25, 110, 30 } },
-        { "feedbackKnob", { 140, 465, 100, 100 } }, { "feedbackCaption", { 155, 530, 100, 100 } },
-        { "highShelfKnob", { 625, 530, 80, 80 } }, { "highShelfCaption", { 630, 580, 80, 80 } },
-        { "approachToggle", { 55, 475, 110, 30 } }, { "fcEnableCaption", { 650, 475, 110, 30 } },
-        { "spectrum", { 127, 150, 493, 303 } }, { "infoText1", { 139, 165, 230, 132 } },
-        { "makerLink", { 391, 223, 140, 44 } }, { "productLink", { 396, 393, 100, 22 } } } },
-    { "full 760x650", 760, 650, true,
-      { { "inputPeakMeterL", { 30, 180, 30, 223 } }, { "inputPeakValueR", { 77, 180, 30, 223 } },
-        { "outputRmsMeterL", { 665, 180, 30, 223 } }, { "outputPeakMeterR", { 710, 180, 30, 223 } },
-        { "inputMeterScale", { 56, 180, 20, 223 } }, { "outputMeterScale", { 691, 180, 20, 223 } },
-        { "inputLevelTextL", { 28, 403, 30, 20 } }, { "titleLabel", { 20, 35, 720, 40 } },
-        { "fftHeader", { 280, 125, 200, 20 } }, { "outputKnob", { 665, 56, 80, 80 } },
-        { "outputCaption", { 676, 138, 110, 30 } }, { "inputCaption", { 50, 139, 110, 30 } },
-        { "bypassToggle", { 655, 25, 110, 30 } }, { "feedbackKnob", { 140, 460, 100, 100 } },
-        { "feedbackCaption", { 155, 560, 110, 20 } }, { "cutoffKnob", { 55, 480, 80, 80 } },
-        { "highShelfCaption", { 635, 560, 110, 20 } }, { "approachToggle", { 53, 455, 110, 30 } },
-        { "fcEnableCaption", { 653, 455, 80, 30 } }, { "spectrum", { 127, 150, 493, 303 } },
-        { "versionLabel", { 130, 405, 180, 20 } }, { "presetsLabel", { 160, 153, 100, 20 } },
-        { "attackBox", { 398, 340, 100, 28 } }, { "infoText1", { 139, 165, 230, 132 } },
-        { "makerLink", { 391, 223, 140, 44 } }, { "productLink", { 396, 393, 100, 22 } } } },
-    { "930x725", 930, 725, false,
-      { { "inputPeakMeterL", { 37, 202, 30, 498 } }, { "inputPeakValueR", { 86, 202, 30, 498 } },
-        { "outputRmsMeterL", { 821, 202, 30, 498 } }, { "outputPeakMeterR", { 868, 202, 30, 498 } },
-        { "inputMeterScale", { 65, 202, 20, 498 } }, { "outputMeterScale", { 849, 202, 20, 498 } },
-        { "inputLevelTextL", { 35, 700, 30, 20 } }, { "fftHeader", { 353, 125, 223, 22 } },
-        { "outputKnob", { 824, 56, 90, 90 } }, { "outputCaption", { 838, 148, 110, 30 } },
-        { "inputKnob", { 30, 56, 90, 90 } }, { "inputCaption", { 52, 149, 110, 30 } },
-        { "bypassToggle", { 825, 25, 110, 30 } }, { "feedbackKnob", { 220, 575, 110, 110 } },
-        { "feedbackCaption", { 238, 685, 110, 20 } }, { "highShelfKnob", { 705, 595, 90, 90 } },
-        { "cutoffCaption", { 154, 685, 110, 20 } }, { "approachToggle", { 138, 570, 110, 30 } },
-        { "fcEnableCaption", { 740, 570, 80, 30 } }, { "spectrum", { 140, 150, 616, 373 } },
-        { "versionLabel", { 215, 405, 180, 20 } }, { "presetsLabel", { 244, 153, 100, 20 } },
-        { "attackBox", { 483, 340, 100, 28 } }, { "infoText1", { 189, 165, 285, 132 } },
-        { "makerLink", { 496, 230, 140, 44 } }, { "productLink", { 501, 405, 100, 22 } } } },
-    { "1400x900", 1400, 900, false,
-      { { "inputPeakMeterL", { 42, 221, 30, 654 } }, { "inputPeakValueR", { 97, 221, 30, 654 } },
-        { "outputRmsMeterL", { 1281, 221, 30, 654 } }, { "outputPeakMeterR", { 1334, 221, 30, 654 } },
-        { "inputMeterScale", { 76, 221, 20, 654 } }, { "outputMeterScale", { 1315, 221, 20, 654 } },
-        { "inputLevelTextL", { 40, 875, 30, 20 } }, { "fftHeader", { 562, 125, 276, 27 } },
-        { "outputKnob", { 1267, 56, 115, 115 } }, { "outputCaption", { 1289, 173, 110, 30 } },
-        { "inputCaption", { 58, 174, 110, 30 } }, { "bypassToggle", { 1295, 25, 110, 30 } },
-        { "feedbackKnob", { 443, 725, 135, 135 } }, { "feedbackCaption", { 467, 860, 110, 20 } },
-        { "highShelfKnob", { 928, 745, 115, 115 } }, { "cutoffCaption", { 385, 860, 110, 20 } },
-        { "approachToggle", { 373, 720, 110, 30 } }, { "fcEnableCaption", { 981, 720, 80, 30 } },
-        { "spectrum", { 180, 148, 959, 566 } }, { "versionLabel", { 450, 405, 180, 20 } },
-        { "presetsLabel", { 475, 153, 100, 20 } }, { "attackBox", { 718, 340, 100, 28 } },
-        { "infoText1", { 320, 165, 440, 132 } }, { "makerLink", { 782, 247, 140, 44 } },
-        { "productLink", { 787, 435, 100, 22 } } } },
+    { "compact 760x650", 760, 650, false, { { "inputPeakMeterL", { 30, 180, 30, 223 } }, { "inputRmsMeterR", { 75, 180, 30, 223 } }, { "outputPeakValueL", { 655, 180, 30, 223 } }, { "outputPeakMeterR", { 700, 180, 30, 223 } }, { "inputMeterScale", { 47, 180, 30, 223 } }, { "outputMeterScale", { 672, 180, 30, 223 } }, { "inputLevelTextL", { 28, 398, 30, 20 } }, { "outputLevelTextR", { 698, 400, 30, 20 } }, { "titleLabel", { 265, 35, 230, 40 } }, { "fftHeader", { 280, 125, 200, 20 } }, { "inputKnob", { 30, 56, 80, 80 } }, { "inputCaption", { 50, 100, 80, 110 } }, { "outputKnob", { 655, 56, 80, 80 } }, { "outputCaption", { 667, 138, 110, 30 } }, { "regulateToggle", { 30, 25, 110, 30 } }, { "bypassCaption", { 690, 25, 110, 30 } }, { "feedbackKnob", { 140, 465, 100, 100 } }, { "feedbackCaption", { 155, 530, 100, 100 } }, { "highShelfKnob", { 625, 530, 80, 80 } }, { "highShelfCaption", { 630, 580, 80, 80 } }, { "approachToggle", { 55, 475, 110, 30 } }, { "fcEnableCaption", { 650, 475, 110, 30 } }, { "spectrum", { 127, 150, 493, 303 } }, { "infoText1", { 139, 165, 230, 132 } }, { "makerLink", { 391, 223, 140, 44 } }, { "productLink", { 396, 393, 100, 22 } } } },
+    { "full 760x650", 760, 650, true, { { "inputPeakMeterL", { 30, 180, 30, 223 } }, { "inputPeakValueR", { 77, 180, 30, 223 } }, { "outputRmsMeterL", { 665, 180, 30, 223 } }, { "outputPeakMeterR", { 710, 180, 30, 223 } }, { "inputMeterScale", { 56, 180, 20, 223 } }, { "outputMeterScale", { 691, 180, 20, 223 } }, { "inputLevelTextL", { 28, 403, 30, 20 } }, { "titleLabel", { 20, 35, 720, 40 } }, { "fftHeader", { 280, 125, 200, 20 } }, { "outputKnob", { 665, 56, 80, 80 } }, { "outputCaption", { 676, 138, 110, 30 } }, { "inputCaption", { 50, 139, 110, 30 } }, { "bypassToggle", { 655, 25, 110, 30 } }, { "feedbackKnob", { 140, 460, 100, 100 } }, { "feedbackCaption", { 155, 560, 110, 20 } }, { "cutoffKnob", { 55, 480, 80, 80 } }, { "highShelfCaption", { 635, 560, 110, 20 } }, { "approachToggle", { 53, 455, 110, 30 } }, { "fcEnableCaption", { 653, 455, 80, 30 } }, { "spectrum", { 127, 150, 493, 303 } }, { "versionLabel", { 130, 405, 180, 20 } }, { "presetsLabel", { 160, 153, 100, 20 } }, { "attackBox", { 398, 340, 100, 28 } }, { "infoText1", { 139, 165, 230, 132 } }, { "makerLink", { 391, 223, 140, 44 } }, { "productLink", { 396, 393, 100, 22 } } } },
+    { "930x725", 930, 725, false, { { "inputPeakMeterL", { 37, 202, 30, 498 } }, { "inputPeakValueR", { 86, 202, 30, 498 } }, { "outputRmsMeterL", { 821, 202, 30, 498 } }, { "outputPeakMeterR", { 868, 202, 30, 498 } }, { "inputMeterScale", { 65, 202, 20, 498 } }, { "outputMeterScale", { 849, 202, 20, 498 } }, { "inputLevelTextL", { 35, 700, 30, 20 } }, { "fftHeader", { 353, 125, 223, 22 } }, { "outputKnob", { 824, 56, 90, 90 } }, { "outputCaption", { 838, 148, 110, 30 } }, { "inputKnob", { 30, 56, 90, 90 } }, { "inputCaption", { 52, 149, 110, 30 } }, { "bypassToggle", { 825, 25, 110, 30 } }, { "feedbackKnob", { 220, 575, 110, 110 } }, { "feedbackCaption", { 238, 685, 110, 20 } }, { "highShelfKnob", { 705, 595, 90, 90 } }, { "cutoffCaption", { 154, 685, 110, 20 } }, { "approachToggle", { 138, 570, 110, 30 } }, { "fcEnableCaption", { 740, 570, 80, 30 } }, { "spectrum", { 140, 150, 616, 373 } }, { "versionLabel", { 215, 405, 180, 20 } }, { "presetsLabel", { 244, 153, 100, 20 } }, { "attackBox", { 483, 340, 100, 28 } }, { "infoText1", { 189, 165, 285, 132 } }, { "makerLink", { 496, 230, 140, 44 } }, { "productLink", { 501, 405, 100, 22 } } } },
+    { "1400x900", 1400, 900, false, { { "inputPeakMeterL", { 42, 221, 30, 654 } }, { "inputPeakValueR", { 97, 221, 30, 654 } }, { "outputRmsMeterL", { 1281, 221, 30, 654 } }, { "outputPeakMeterR", { 1334, 221, 30, 654 } }, { "inputMeterScale", { 76, 221, 20, 654 } }, { "outputMeterScale", { 1315, 221, 20, 654 } }, { "inputLevelTextL", { 40, 875, 30, 20 } }, { "fftHeader", { 562, 125, 276, 27 } }, { "outputKnob", { 1267, 56, 115, 115 } }, { "outputCaption", { 1289, 173, 110, 30 } }, { "inputCaption", { 58, 174, 110, 30 } }, { "bypassToggle", { 1295, 25, 110, 30 } }, { "feedbackKnob", { 443, 725, 135, 135 } }, { "feedbackCaption", { 467, 860, 110, 20 } }, { "highShelfKnob", { 928, 745, 115, 115 } }, { "cutoffCaption", { 385, 860, 110, 20 } }, { "approachToggle", { 373, 720, 110, 30 } }, { "fcEnableCaption", { 981, 720, 80, 30 } }, { "spectrum", { 180, 148, 959, 566 } }, { "versionLabel", { 450, 405, 180, 20 } }, { "presetsLabel", { 475, 153, 100, 20 } }, { "attackBox", { 718, 340, 100, 28 } }, { "infoText1", { 320, 165, 440, 132 } }, { "makerLink", { 782, 247, 140, 44 } }, { "productLink", { 787, 435, 100, 22 } } } },
 };
 
 class EditorLayout : public ::testing::TestWithParam<LayoutCase>
@@ -140,7 +88,10 @@ TEST (EditorLayout, ViewButtonsFormOneCentredRowAtEverySize)
 
         // The three short buttons fit their texts with a margin.
         for (size_t i = 3; i < row.size(); ++i)
-            EXPECT_GE (row[i].getWidth(), juce::Font (12.0f).getStringWidth (dynamic_cast<juce::Button&> (EditorAccess::component (*editor, i == 3 ? "spectrumButton" : i == 4 ? "settingsButton" : "infoButton")).getButtonText()) + 30);
+            EXPECT_GE (row[i].getWidth(), juce::Font (12.0f).getStringWidth (dynamic_cast<juce::Button&> (EditorAccess::component (*editor, i == 3 ? "spectrumButton" : i == 4 ? "settingsButton"
+                                                                                                                                                                               : "infoButton"))
+                                                                                 .getButtonText())
+                                              + 30);
     }
 }
 

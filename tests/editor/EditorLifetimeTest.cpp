@@ -15,8 +15,7 @@ TEST (EditorLifetime, RegistersItsViewsAndClearsThemWhenItCloses)
 
     {
         auto editor = openEditor (processor);
-        const AnalysisView* expected[] { &EditorAccess::vectorscope (*editor).scope, &EditorAccess::polarSample (*editor).polarSample,
-                                         &EditorAccess::polarLevel (*editor).polarLevel, &EditorAccess::spectrum (*editor) };
+        const AnalysisView* expected[] { &EditorAccess::vectorscope (*editor).scope, &EditorAccess::polarSample (*editor).polarSample, &EditorAccess::polarLevel (*editor).polarLevel, &EditorAccess::spectrum (*editor) };
 
         for (size_t i = 0; i < std::size (slots); ++i)
             EXPECT_EQ (processor.displayFeed.getView (slots[i]), expected[i]);
@@ -49,8 +48,7 @@ TEST (EditorLifetime, OpensAndClosesWhileAudioRuns)
                                        buffer.setSample (c, i, 0.5f * (2.0f * random.nextFloat() - 1.0f));
 
                                processor.processBlock (buffer, midi);
-                           }
-                       });
+                           } });
 
     const char* views[] { "lissajousButton", "polarSampleButton", "polarLevelButton", "spectrumButton", "settingsButton", "infoButton" };
 

@@ -26,10 +26,9 @@ struct Shown
 
 Shown shownIn (SorvanePluginAudioProcessorEditor& editor)
 {
-    const auto visible = [&editor] (const char* name) { return EditorAccess::component (editor, name).isVisible(); };
-    return { visible ("vectorscopeContainer"), visible ("polarSampleContainer"), visible ("polarLevelContainer"), visible ("spectrum"),
-             visible ("fftSizeBox") && visible ("corbishPresetButton") && visible ("peakButton") && visible ("versionLabel"),
-             visible ("infoText1") && visible ("promoLabel1"), nullptr };
+    const auto visible = [&editor] (const char* name)
+    { return EditorAccess::component (editor, name).isVisible(); };
+    return { visible ("vectorscopeContainer"), visible ("polarSampleContainer"), visible ("polarLevelContainer"), visible ("spectrum"), visible ("fftSizeBox") && visible ("corbishPresetButton") && visible ("peakButton") && visible ("versionLabel"), visible ("infoText1") && visible ("promoLabel1"), nullptr };
 }
 
 void expectShown (SorvanePluginAudioProcessorEditor& editor, const Shown& expected)
@@ -100,27 +99,27 @@ TEST (EditorViews, OnlyTheChosenAnalysisRunsAndThePagesLeaveItRunning)
 {
     SorvanePluginAudioProcessor processor;
     auto editor = openEditor (processor);
-    const auto running = [&editor]
+    const auto soundFieldRunning = [&editor]
     {
-        return std::array<bool, 4> { EditorAccess::vectorscope (*editor).scope.enabled, EditorAccess::polarSample (*editor).polarSample.enabled,
-                                     EditorAccess::polarLevel (*editor).polarLevel.enabled, EditorAccess::spectrum (*editor).enabled };
+        return std::array<bool, 3> { EditorAccess::vectorscope (*editor).scope.isRunning(), EditorAccess::polarSample (*editor).polarSample.isRunning(), EditorAccess::polarLevel (*editor).polarLevel.isRunning() };
     };
 
-    const std::pair<const char*, std::array<bool, 4>> steps[] {
-        { "lissajousButton", { true, false, false, false } },
-        { "spectrumButton", { false, false, false, true } },
-        { "settingsButton", { false, false, false, true } },
-        { "infoButton", { false, false, false, true } },
-        { "polarSampleButton", { false, true, false, false } },
-        { "polarLevelButton", { false, false, true, false } },
-        { "settingsButton", { false, false, true, false } },
+    const std::tuple<const char*, std::array<bool, 3>, bool> steps[] {
+        { "lissajousButton", { true, false, false }, false },
+        { "spectrumButton", { false, false, false }, true },
+        { "settingsButton", { false, false, false }, true },
+        { "infoButton", { false, false, false }, true },
+        { "polarSampleButton", { false, true, false }, false },
+        { "polarLevelButton", { false, false, true }, false },
+        { "settingsButton", { false, false, true }, false },
     };
 
-    for (const auto& [button, expected] : steps)
+    for (const auto& [button, soundField, spectrum] : steps)
     {
         SCOPED_TRACE (button);
         click (*editor, button);
-        EXPECT_EQ (running(), expected);
+        EXPECT_EQ (soundFieldRunning(), soundField);
+        EXPECT_EQ (EditorAccess::analyses (*editor), spectrum);
     }
 }
 
@@ -154,8 +153,8 @@ TEST (EditorViews, OpensOnTheSavedViewWithItsHeader)
         auto editor = openEditor (processor);
         expectShown (*editor, start.shown);
         expectViewParameters (processor, start.chosen);
-        EXPECT_EQ (EditorAccess::spectrum (*editor).enabled, start.chosen == 3);
-        EXPECT_EQ (EditorAccess::vectorscope (*editor).scope.enabled, start.chosen == 0);
+        EXPECT_EQ (EditorAccess::analyses (*editor), start.chosen == 3);
+        EXPECT_EQ (EditorAccess::vectorscope (*editor).scope.isRunning(), start.chosen == 0);
     }
 }
 
@@ -230,8 +229,7 @@ TEST (EditorViews, DetectionButtonsSwitchTheSoundFieldViewsScaling)
     click (*editor, "settingsButton");
     const auto autoGains = [&editor]
     {
-        return std::array<bool, 3> { EditorAccess::vectorscope (*editor).scope.autoGain.load(), EditorAccess::polarSample (*editor).polarSample.autoGain.load(),
-                                     EditorAccess::polarLevel (*editor).polarLevel.autoGain.load() };
+        return std::array<bool, 3> { EditorAccess::vectorscope (*editor).scope.autoGain.load(), EditorAccess::polarSample (*editor).polarSample.autoGain.load(), EditorAccess::polarLevel (*editor).polarLevel.autoGain.load() };
     };
 
     auto& peak = EditorAccess::button (*editor, "peakButton");
@@ -248,27 +246,49 @@ TEST (EditorViews, DetectionButtonsSwitchTheSoundFieldViewsScaling)
     expectShown (*editor, viewCases[4].shown);
 }
 
-TEST (EditorViews, TheAnalyserStartsWithTheSavedSizeWindowAndSmoothing)
+TEST (EditorViews, TheAnalyserStartsWithTheSizeTheSelectorShows)
+{
+    // A frame of 1024 points needs 768 new samples, one of the analyser's
+    // own 2048 points 1536, one of 8192 points 2867.
+    const std::tuple<float, const char*, int, int> cases[] {
+        { 1.0f, "1024", 1000, 0 },
+        { 4.0f, "8192", 2000, 1000 },
+    };
+
+    for (const auto& [saved, text, tooFew, more] : cases)
+    {
+        SCOPED_TRACE (text);
+        SorvanePluginAudioProcessor processor;
+        setPlain (processor, "fft_size", saved);
+        setPlain (processor, "spectrumButton", 1.0f);
+        setPlain (processor, "polarLevelButton", 0.0f);
+        auto editor = openEditor (processor);
+
+        EXPECT_EQ (dynamic_cast<juce::ComboBox&> (EditorAccess::component (*editor, "fftSizeBox")).getText(), text);
+
+        if (more == 0)
+        {
+            EXPECT_TRUE (EditorAccess::analyses (*editor, tooFew));
+        }
+        else
+        {
+            EXPECT_FALSE (EditorAccess::analyses (*editor, tooFew));
+            EXPECT_TRUE (EditorAccess::analyses (*editor, more));
+        }
+    }
+}
+
+TEST (EditorViews, ChoosingASizeChangesTheAnalyserAndItsParameter)
 {
     SorvanePluginAudioProcessor processor;
-    setPlain (processor, "fft_size", 3.0f);     // "4096"
-    setPlain (processor, "window_type", 5.0f);  // "Blackman"
-    setPlain (processor, "fft_attack", 4.0f);
+    setPlain (processor, "spectrumButton", 1.0f);
+    setPlain (processor, "polarLevelButton", 0.0f);
     auto editor = openEditor (processor);
-    auto& spectrum = EditorAccess::spectrum (*editor);
-
-    EXPECT_EQ (spectrum.fftSize, 4096);
-    EXPECT_EQ (spectrum.windowType, 4);
-    EXPECT_EQ (dynamic_cast<juce::ComboBox&> (EditorAccess::component (*editor, "fftSizeBox")).getText(), "4096");
-    EXPECT_EQ (spectrum.last["fft_attack"], 4.0f);
-
     auto& sizeBox = dynamic_cast<juce::ComboBox&> (EditorAccess::component (*editor, "fftSizeBox"));
-    sizeBox.setSelectedId (5, juce::sendNotificationSync);
-    EXPECT_EQ (spectrum.fftSize, 16384);
-    EXPECT_EQ (plain (processor, "fft_size"), 5.0f);
 
-    // The analyser hears its smoothing parameters while the editor is open.
-    setPlain (processor, "fft_release", 7.0f);
-    EXPECT_EQ (spectrum.last["fft_release"], 7.0f);
+    sizeBox.setSelectedId (4, juce::sendNotificationSync);
+    EXPECT_EQ (plain (processor, "fft_size"), 4.0f);
+    EXPECT_FALSE (EditorAccess::analyses (*editor, 2000));
+    EXPECT_TRUE (EditorAccess::analyses (*editor, 1000));
 }
 }

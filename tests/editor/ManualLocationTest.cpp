@@ -25,8 +25,7 @@ TEST_F (ManualLocationTest, FindsTheInstalledManualFromEveryFormat)
     const auto manual = root.getChildFile ("usr/share/doc/sorvane");
     const auto elsewhere = root.getChildFile ("src/docs");
 
-    for (const auto* program : { "usr/bin/Sorvane", "usr/lib/lv2/Sorvane.lv2/Sorvane.so", "usr/lib/x86_64-linux-gnu/lv2/Sorvane.lv2/Sorvane.so",
-                                 "usr/lib/vst3/Sorvane.vst3/Contents/x86_64-linux/Sorvane.so" })
+    for (const auto* program : { "usr/bin/Sorvane", "usr/lib/lv2/Sorvane.lv2/Sorvane.so", "usr/lib/x86_64-linux-gnu/lv2/Sorvane.lv2/Sorvane.so", "usr/lib/vst3/Sorvane.vst3/Contents/x86_64-linux/Sorvane.so" })
     {
         SCOPED_TRACE (program);
         EXPECT_EQ (ManualLocation::findFrom (make (program), elsewhere), manual);

@@ -53,7 +53,8 @@ protected:
     juce::String path (const char* name) const { return folder.getFile().getChildFile (name).getFullPathName(); }
 
     juce::TemporaryFile folder;
-    juce::File input = [this] { folder.getFile().createDirectory(); return folder.getFile().getChildFile ("in.wav"); }();
+    juce::File input = [this]
+    { folder.getFile().createDirectory(); return folder.getFile().getChildFile ("in.wav"); }();
 };
 
 TEST_F (SnapshotTool, DrawsEveryViewAtTheWindowsSize)

@@ -12,8 +12,12 @@ namespace
 juce::String viewParameterFor (const juce::String& view)
 {
     const std::pair<const char*, const char*> views[] {
-        { "vectorscope", "lissajousButton" }, { "polar-sample", "polarSampleButton" }, { "polar-level", "polarLevelButton" },
-        { "spectrum", "spectrumButton" },     { "settings", "settingsButton" },        { "info", "infoButton" },
+        { "vectorscope", "lissajousButton" },
+        { "polar-sample", "polarSampleButton" },
+        { "polar-level", "polarLevelButton" },
+        { "spectrum", "spectrumButton" },
+        { "settings", "settingsButton" },
+        { "info", "infoButton" },
     };
 
     for (const auto& [name, parameter] : views)
@@ -27,7 +31,8 @@ juce::Point<int> parseSize (const juce::String& text)
 {
     const auto width = text.upToFirstOccurrenceOf ("x", false, true);
     const auto height = text.fromFirstOccurrenceOf ("x", false, true);
-    const auto isWhole = [] (const juce::String& s) { return s.isNotEmpty() && s.length() <= 5 && s.containsOnly ("0123456789"); };
+    const auto isWhole = [] (const juce::String& s)
+    { return s.isNotEmpty() && s.length() <= 5 && s.containsOnly ("0123456789"); };
 
     if (! isWhole (width) || ! isWhole (height)
         || ! juce::isPositiveAndNotGreaterThan (width.getIntValue() - 760, 1400 - 760)
