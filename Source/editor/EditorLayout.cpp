@@ -332,14 +332,21 @@ void SorvanePluginAudioProcessorEditor::applyFonts()
     for (auto* label : { &infoText2, &promoLabel3 })
         setFontIfChanged (*label, scaled (fontHeights.heading));
 
-    for (auto* label : { &feedbackCaption, &wetDryCaption, &boostCaption, &cutoffCaption, &focusCaption, &widthCaption, &highShelfCaption, &approachCaption, &fcEnableCaption, &regulateCaption, &bypassCaption, &inputCaption, &outputCaption, &presetsLabel, &vectorscopesLabel, &fftGroupLabel, &autoGainLabel, &peakSmoothLabel, &rmsSmoothLabel, &releaseGainLabel, &infoText1, &infoText3, &infoText4, &infoText5, &promoLabel2 })
+    for (auto* label : { &feedbackCaption, &wetDryCaption, &boostCaption, &cutoffCaption, &focusCaption, &widthCaption, &highShelfCaption, &approachCaption, &fcEnableCaption, &regulateCaption, &bypassCaption, &inputCaption, &outputCaption, &infoText1, &infoText3, &infoText4, &infoText5, &promoLabel2 })
         setFontIfChanged (*label, scaled (fontHeights.text));
 
     for (auto* header : headers())
         setFontIfChanged (*header, scaled (fontHeights.text));
 
+    // The settings page keeps its rows 20 pixels apart at every size; past
+    // 115 % its headings would run into the labels below them.
+    const auto settingsScale = juce::jmin (s, 1.15f);
+
+    for (auto* label : { &presetsLabel, &vectorscopesLabel, &fftGroupLabel, &autoGainLabel, &peakSmoothLabel, &rmsSmoothLabel, &releaseGainLabel })
+        setFontIfChanged (*label, juce::Font (fontHeights.text * settingsScale));
+
     for (auto* label : { &peakDetectionLabel, &rmsDetectionLabel, &fftSizeLabel, &windowLabel, &averageLabel, &blockSizeLabel, &overlapLabel, &attackFftLabel, &releaseFftLabel })
-        setFontIfChanged (*label, scaled (fontHeights.small));
+        setFontIfChanged (*label, juce::Font (fontHeights.small * settingsScale));
 
     lookAndFeel.textButtonFont = scaled (12.0f);
     lookAndFeel.secondaryFont = scaled (12.0f);

@@ -219,7 +219,7 @@ TEST (EditorLayout, FontsGrowWithTheWindowAndTheTitleStartsBold)
     editor->setSize (1400, 900);
     const auto scale = 900.0f / 650.0f;
 
-    const std::pair<const char*, float> bases[] { { "titleLabel", 28.0f }, { "promoLabel1", 18.0f }, { "infoText2", 16.0f }, { "feedbackCaption", 14.0f }, { "fftHeader", 14.0f }, { "fftSizeLabel", 12.0f } };
+    const std::pair<const char*, float> bases[] { { "titleLabel", 28.0f }, { "promoLabel1", 18.0f }, { "infoText2", 16.0f }, { "feedbackCaption", 14.0f }, { "fftHeader", 14.0f } };
 
     for (const auto& [name, base] : bases)
     {
@@ -228,5 +228,9 @@ TEST (EditorLayout, FontsGrowWithTheWindowAndTheTitleStartsBold)
     }
 
     EXPECT_FALSE (title.getFont().isBold());
+
+    // The settings page's rows keep their spacing, so its text stops growing at 115 %.
+    EXPECT_NEAR (EditorAccess::label (*editor, "fftSizeLabel").getFont().getHeight(), 12.0f * 1.15f, 0.01f);
+    EXPECT_NEAR (EditorAccess::label (*editor, "presetsLabel").getFont().getHeight(), 14.0f * 1.15f, 0.01f);
 }
 }

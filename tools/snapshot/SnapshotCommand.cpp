@@ -4,6 +4,7 @@
 #include "AudioFiles.h"
 #include "OutputPathCheck.h"
 #include "UsageError.h"
+#include "processor/SorvanePluginPluginProcessor.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -67,6 +68,10 @@ void play (juce::AudioProcessor& processor, juce::AudioProcessorEditor& editor, 
             buffer.copyFrom (1, 0, buffer, 0, 0, length);
 
         processor.processBlock (buffer, midi);
+
+        // The views take what the block left for them, as the app's timer would hand it over.
+        if (auto* sorvane = dynamic_cast<SorvanePluginAudioProcessor*> (&processor))
+            sorvane->displayFeed.drain();
 
         if (position >= settleFrom)
         {
