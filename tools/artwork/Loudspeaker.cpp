@@ -46,18 +46,18 @@ void Loudspeaker::drawCabinet (juce::Graphics& g) const
     g.setGradientFill ({ juce::Colour { 0xFF0A0414 }, nearEdge, 0.0f, juce::Colour { 0xFF040109 }, farEdge, 0.0f, false });
     g.fillPath (side);
 
-    g.setGradientFill ({ juce::Colour { 0xFF1C0D33 }, front.getX(), front.getY(), juce::Colour { 0xFF0B0417 }, front.getX(), front.getBottom(), false });
+    g.setGradientFill ({ juce::Colour { 0xFF12071F }, front.getX(), front.getY(), juce::Colour { 0xFF080310 }, front.getX(), front.getBottom(), false });
     g.fillRoundedRectangle (front, corner);
 
     // Light grazing the baffle from the middle of the room.
     const auto litEdge = litFromRight ? front.getRight() : front.getX();
-    g.setGradientFill ({ rimLight.withAlpha (0.10f), litEdge, 0.0f, rimLight.withAlpha (0.0f), front.getCentreX(), 0.0f, false });
+    g.setGradientFill ({ rimLight.withAlpha (0.06f), litEdge, 0.0f, rimLight.withAlpha (0.0f), front.getCentreX(), 0.0f, false });
     g.fillRoundedRectangle (front, corner);
 
     juce::Path rim;
     rim.startNewSubPath (litEdge, front.getY() + corner);
     rim.lineTo (litEdge, front.getBottom() - corner);
-    g.setGradientFill ({ rimLight.withAlpha (0.55f), 0.0f, front.getY(), rimLight.withAlpha (0.05f), 0.0f, front.getBottom(), false });
+    g.setGradientFill ({ rimLight.withAlpha (0.22f), 0.0f, front.getY(), rimLight.withAlpha (0.0f), 0.0f, front.getBottom(), false });
     g.strokePath (rim, juce::PathStrokeType (2.5f));
 
     g.setColour (juce::Colours::white.withAlpha (0.05f));
@@ -70,20 +70,17 @@ void Loudspeaker::drawDriver (juce::Graphics& g, juce::Point<float> centre, floa
 
     // Bezel and the shadow it casts into the baffle.
     fillRadial (g, ellipseAround (centre, radius * 1.16f), centre, juce::Colour { 0xFF020006 }, juce::Colour { 0x00020006 });
-    fillRadial (g, ellipseAround (centre, radius * 1.06f), centre + light, juce::Colour { 0xFF2A1547 }, juce::Colour { 0xFF0C0518 });
+    fillRadial (g, ellipseAround (centre, radius * 1.06f), centre + light, juce::Colour { 0xFF1A0C2E }, juce::Colour { 0xFF090312 });
+
+    // A faint edge all round the bezel, so the drivers read as drivers behind
+    // the meters without looking like a control.
+    g.setColour (rimLight.withAlpha (0.12f));
+    g.drawEllipse (ellipseAround (centre, radius * 1.06f), radius * 0.02f + 1.0f);
 
     // Surround, then the cone, lit from the middle of the room.
-    fillRadial (g, ellipseAround (centre, radius * 0.96f), centre - light, juce::Colour { 0xFF05010B }, juce::Colour { 0xFF1E0E35 });
-    fillRadial (g, ellipseAround (centre, radius * 0.82f), centre + light * 0.6f, juce::Colour { 0xFF2E1850 }, juce::Colour { 0xFF0A0414 });
+    fillRadial (g, ellipseAround (centre, radius * 0.96f), centre - light, juce::Colour { 0xFF04010A }, juce::Colour { 0xFF140924 });
+    fillRadial (g, ellipseAround (centre, radius * 0.82f), centre + light * 0.6f, juce::Colour { 0xFF1E0F36 }, juce::Colour { 0xFF080311 });
 
     // Dust cap with a soft highlight.
-    fillRadial (g, ellipseAround (centre, radius * 0.28f), centre + light * 0.25f, juce::Colour { 0xFF3A2062 }, juce::Colour { 0xFF120825 });
-
-    // Specular edge of the surround, on the lit side.
-    juce::Path glint;
-    const auto pi = juce::MathConstants<float>::pi;
-    const auto from = litFromRight ? 0.05f * pi : -0.55f * pi;
-    glint.addCentredArc (centre.x, centre.y, radius * 0.94f * driverAspect, radius * 0.94f, 0.0f, from, from + 0.5f * pi, true);
-    g.setColour (rimLight.withAlpha (0.35f));
-    g.strokePath (glint, juce::PathStrokeType (radius * 0.025f + 1.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+    fillRadial (g, ellipseAround (centre, radius * 0.28f), centre + light * 0.25f, juce::Colour { 0xFF26143F }, juce::Colour { 0xFF0E061D });
 }
