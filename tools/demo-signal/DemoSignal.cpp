@@ -119,22 +119,22 @@ Stereo compose()
 
     const double arpeggio[] { 220.0, 261.63, 329.63, 440.0, 174.61, 220.0, 261.63, 349.23 };
     for (int n = 0; n < 20; ++n)
-        pluck (piece.left, 0.3 * n, arpeggio[n % 8], 0.5, noise);
+        pluck (piece.left, 0.3 * n, arpeggio[n % 8], 0.7, noise);
 
     const double bells[] { 659.26, 587.33, 523.25, 493.88 };
     for (int n = 0; n < 10; ++n)
-        bell (piece.right, 0.15 + 0.6 * n, bells[n % 4], 0.25);
+        bell (piece.right, 0.15 + 0.6 * n, bells[n % 4], 0.45);
 
     for (int n = 0; n < 40; ++n)
         hiHat (piece.right, 0.15 * n, n % 2 == 0 ? 0.35 : 0.2, noise);
 
     const double bass[] { 110.0, 87.31, 130.81, 98.0, 110.0 };
     for (int n = 0; n < 5; ++n)
-        sustained (middle, 1.2 * n, 1.15, bass[n], 0.35, 2, 0.0);
+        sustained (middle, 1.2 * n, 1.15, bass[n], 0.12, 2, 0.0);
 
     const double voice[] { 440.0, 392.0, 349.23, 329.63 };
     for (int n = 0; n < 4; ++n)
-        sustained (middle, 0.6 + 1.3 * n, 1.2, voice[n], 0.08, 4, 0.006);
+        sustained (middle, 0.6 + 1.3 * n, 1.2, voice[n], 0.05, 4, 0.006);
 
     for (size_t i = 0; i < frames; ++i)
     {

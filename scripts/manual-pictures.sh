@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Draws the manual's pictures (docs/images/) with sorvane-snapshot, from the
+# demo piece three seconds in: the whole window once, then the parts the
+# pages describe, cut from the compact window. Needs ImageMagick's convert
+# and a build of both tools:
+#   cmake --build --preset release --target sorvane-snapshot demo-signal
+#   scripts/manual-pictures.sh [BUILD-DIR]        (default build/release)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+snapshot=$build/tools/snapshot/sorvane-snapshot
+demo=$build/tools/demo-signal/demo-signal
+images=docs/images
+
+for tool in "$snapshot" "$demo"; do
+    [[ -x $tool ]] || { echo "manual-pictures: build $(basename "$tool") first" >&2; exit 1; }
+done
+command -v convert > /dev/null || { echo "manual-pictures: needs ImageMagick's convert" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$demo" "$work/demo.wav"
+
+window() { # view picture [more snapshot options]
+    local view=$1 picture=$2
+    shift 2
+    "$snapshot" "$work/demo.wav" "$picture" --view "$view" --size 760x650 --at 3.1 --force "$@"
+}
+
+# A part of the compact window: name, view, then WIDTHxHEIGHT+X+Y.
+part() {
+    window "$2" "$work/$2.png"
+    convert "$work/$2.png" -crop "$3" +repage -strip "$images/$1.png"
+}
+
+window vectorscope "$work/window.png"
+convert "$work/window.png" -strip "$images/window.png"
+
+part top-left vectorscope 118x150+16+20
+part top-right vectorscope 118x150+628+20
+part meters vectorscope 96x252+20+172
+part knobs vectorscope 690x180+36+462
+
+for view in vectorscope polar-sample polar-level spectrum settings info; do
+    part "view-$view" "$view" 510x352+125+115
+done
+
+# The same window with Sorvane bypassed: the stereo picture it starts from.
+window vectorscope "$work/bypassed.png" --set bypass=1
+convert "$work/bypassed.png" -crop 510x352+125+115 +repage -strip "$images/view-vectorscope-bypassed.png"
