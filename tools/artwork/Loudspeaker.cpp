@@ -57,7 +57,7 @@ void Loudspeaker::drawCabinet (juce::Graphics& g) const
     juce::Path rim;
     rim.startNewSubPath (litEdge, front.getY() + corner);
     rim.lineTo (litEdge, front.getBottom() - corner);
-    g.setGradientFill ({ rimLight.withAlpha (0.22f), 0.0f, front.getY(), rimLight.withAlpha (0.0f), 0.0f, front.getBottom(), false });
+    g.setGradientFill ({ rimLight.withAlpha (0.15f), 0.0f, front.getY(), rimLight.withAlpha (0.0f), 0.0f, front.getBottom(), false });
     g.strokePath (rim, juce::PathStrokeType (2.5f));
 
     g.setColour (juce::Colours::white.withAlpha (0.05f));
