@@ -35,6 +35,8 @@ public:
     /** For other layers drawn straight into the image between begin() and
         end(): a row's pixels, and the area they changed. */
     juce::PixelARGB* row (int y) { return reinterpret_cast<juce::PixelARGB*> (pixels->getLinePointer (y)); }
+    int getWidth() const { return image.getWidth(); }
+    int getHeight() const { return image.getHeight(); }
     void markDirty (int x, int y, int width, int height);
 
 private:

@@ -63,4 +63,11 @@ struct Frame
     float radius;
 };
 Frame frameFor (float width, float height);
+
+/** Where the polar sample view draws a mapped sample in a frame. */
+inline juce::Point<float> positionOf (Mapping mapped, Frame frame)
+{
+    const auto length = mapped.radius * frame.radius;
+    return { frame.centre.x + std::cos (mapped.angle) * length, frame.centre.y - std::sin (mapped.angle) * length };
+}
 }

@@ -1,5 +1,6 @@
 #include "PolarLevelComponent.h"
 
+#include "CanvasLines.h"
 #include "PolarGeometry.h"
 #include "lookandfeel/Palette.h"
 
@@ -191,8 +192,10 @@ void PolarLevelComponent::paintEnvelopes (juce::Graphics& g, juce::Point<float> 
     }
 }
 
-void PolarLevelComponent::paintSpokesAndLines (juce::Graphics& g, juce::Point<float> centre, float radius) const
+void PolarLevelComponent::paintSpokesAndLines (juce::Graphics& g, juce::Point<float> centre, float radius)
 {
+    // Up to 360 long lines a frame: drawn straight into one image.
+    lines.begin (getWidth(), getHeight());
     constexpr auto pi = juce::MathConstants<float>::pi;
 
     for (size_t i = 0; i < PolarGeometry::numBins; ++i)
@@ -206,8 +209,7 @@ void PolarLevelComponent::paintSpokesAndLines (juce::Graphics& g, juce::Point<fl
         if (end.y > centre.y)
             continue;
 
-        g.setColour (colourFor (direction).withAlpha (0.15f * v + 0.05f));
-        g.drawLine ({ centre, end }, 4.0f);
+        CanvasLines::draw (lines, centre, end, 4.0f, colourFor (direction).withAlpha (0.15f * v + 0.05f).getPixelARGB());
     }
 
     for (size_t j = 0; j < PolarGeometry::numBins; ++j)
@@ -225,7 +227,8 @@ void PolarLevelComponent::paintSpokesAndLines (juce::Graphics& g, juce::Point<fl
         if (! (std::isfinite (end.x) && std::isfinite (end.y)))
             continue;
 
-        g.setColour (colourFor (angle).withAlpha (0.6f * v + 0.3f));
-        g.drawLine ({ centre, end }, 1.5f);
+        CanvasLines::draw (lines, centre, end, 1.5f, colourFor (angle).withAlpha (0.6f * v + 0.3f).getPixelARGB());
     }
+
+    lines.end (g);
 }

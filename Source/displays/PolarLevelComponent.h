@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorrelationMeter.h"
+#include "DotCanvas.h"
 #include "HalfCircleGrid.h"
 #include "RmsWindow.h"
 #include "processor/AnalysisView.h"
@@ -53,7 +54,7 @@ private:
     void timerCallback() override;
     void clearHistory();
     void paintEnvelopes (juce::Graphics&, juce::Point<float> centre, float radius);
-    void paintSpokesAndLines (juce::Graphics&, juce::Point<float> centre, float radius) const;
+    void paintSpokesAndLines (juce::Graphics&, juce::Point<float> centre, float radius);
 
     juce::CriticalSection lock; // guards pairs, pairIndex and rms
     std::array<juce::Point<float>, numPairs> pairs {};
@@ -78,6 +79,7 @@ private:
     float frameLoudest = 0.0f;
     std::array<juce::Path, 3> envelopePaths;
     HalfCircleGrid grid;
+    DotCanvas lines { 1.0f };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PolarLevelComponent)
 };

@@ -103,10 +103,9 @@ void PolarSampleComponent::animate()
 
     particles.advance();
 
-    // Sparks come from dots pushed within the last few ticks that reach
-    // past 0.7 of the radius, on a circle of the view's width.
-    const auto w = (float) getWidth();
-    const auto h = (float) getHeight();
+    // Sparks fly off from the dots pushed within the last few ticks that
+    // reach past 0.7 of the radius.
+    const auto frame = PolarGeometry::frameFor ((float) getWidth(), (float) getHeight());
     for (const auto& sample : samples)
     {
         if (particles.isFull())
@@ -119,8 +118,7 @@ void PolarSampleComponent::animate()
         if (! (mapped.unclampedRadius > 0.7f))
             continue;
 
-        const auto reach = mapped.radius * 0.45f * w;
-        particles.bear ({ 0.5f * w + std::cos (mapped.angle) * reach, 0.5f * h - std::sin (mapped.angle) * reach }, dotColour (mapped.flipped));
+        particles.bear (PolarGeometry::positionOf (mapped, frame), dotColour (mapped.flipped));
     }
 }
 
@@ -153,12 +151,10 @@ void PolarSampleComponent::collectPoints (PolarGeometry::Frame frame)
     for (const auto& sample : paintedSamples)
     {
         const auto mapped = PolarGeometry::mapSample (sample.x, sample.y);
-        const auto length = mapped.radius * frame.radius;
-        const auto x = frame.centre.x + std::cos (mapped.angle) * length;
-        const auto y = frame.centre.y - std::sin (mapped.angle) * length;
+        const auto position = PolarGeometry::positionOf (mapped, frame);
 
-        if (std::abs (x) < limit && std::abs (y) < limit)
-            points.push_back ({ x, y, length, mapped.flipped, sample.age });
+        if (std::abs (position.x) < limit && std::abs (position.y) < limit)
+            points.push_back ({ position.x, position.y, mapped.radius * frame.radius, mapped.flipped, sample.age });
     }
 }
 

@@ -106,6 +106,16 @@ void polarLevelPaint (benchmark::State& state)
                  { feeder.feed (view, pairsPerFrame); });
 }
 
+// The floor under the polar views: the grid and the per-frame work on silent
+// pairs, with nothing to draw on the grid.
+void polarLevelPaintSilent (benchmark::State& state)
+{
+    PolarLevelComponent view;
+    view.setEnabled (true);
+    const auto [width, height] = polarSizes[state.range (0)];
+    paintFrames (state, view, width, height, [] {});
+}
+
 template <typename View>
 void pushSample (benchmark::State& state)
 {
@@ -184,6 +194,7 @@ void printShares (const std::map<std::string, double>& ns)
 BENCHMARK (vectorscopePaint)->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
 BENCHMARK (polarSamplePaint)->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
 BENCHMARK (polarLevelPaint)->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
+BENCHMARK (polarLevelPaintSilent)->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
 BENCHMARK (pushSample<VectorscopeComponent>);
 BENCHMARK (pushSample<PolarSampleComponent>);
 BENCHMARK (pushSample<PolarLevelComponent>);

@@ -146,16 +146,17 @@ TEST_F (PolarSample, SparksAreBornFromRecentLoudDots)
     }
 }
 
-TEST_F (PolarSample, SparksStartOnTheBirthCircleAndFlyOffForFiftyTicks)
+TEST_F (PolarSample, SparksStartOnTheirDotAndFlyOffForFiftyTicks)
 {
     push (0.6f, 0.6f);
     view.animate();
     ASSERT_EQ (particleCount(), 1u);
 
-    // Straight up from the middle of the view, 0.85 * 0.45 of the width.
+    // On the dot it flies off from: straight up from the centre, at
+    // 0.85 of the radius.
     const auto spark = view.getParticles().getParticles().front();
-    EXPECT_NEAR (spark.position.x, 211.5f, 1.0e-3f);
-    EXPECT_NEAR (spark.position.y, 111.5f - 0.8485f * 0.45f * 423.0f, 0.05f);
+    EXPECT_NEAR (spark.position.x, frame.centre.x, 1.0e-3f);
+    EXPECT_NEAR (spark.position.y, frame.centre.y - 0.8485f * frame.radius, 0.05f);
     EXPECT_EQ (spark.colour, juce::Colour (0xFF5B15B6));
     EXPECT_EQ (spark.life(), 1.0f);
 

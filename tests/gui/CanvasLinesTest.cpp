@@ -1,0 +1,107 @@
+#include "displays/CanvasLines.h"
+#include "ImageProbe.h"
+#include "displays/WebLines.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct Line
+{
+    juce::Point<float> from, to;
+    juce::Colour colour;
+};
+
+float inkOf (const juce::Image& image, juce::Rectangle<int> area)
+{
+    auto sum = 0.0f;
+    for (auto y = area.getY(); y < area.getBottom(); ++y)
+        for (auto x = area.getX(); x < area.getRight(); ++x)
+            sum += image.getPixelAt (x, y).getFloatAlpha();
+    return sum;
+}
+}
+
+TEST (CanvasLines, LookLikeTheFrameworksLines)
+{
+    // Translucent lines in every direction, overlapping at a common end as
+    // the polar level view draws them, some leaving the image.
+    juce::Random random (5);
+    std::vector<Line> lines;
+    const juce::Point<float> centre { 60.5f, 70.0f };
+    for (int i = 0; i < 40; ++i)
+    {
+        const auto angle = juce::MathConstants<float>::twoPi * random.nextFloat();
+        const auto length = 20.0f + 70.0f * random.nextFloat();
+        lines.push_back ({ centre, centre + juce::Point<float> { std::sin (angle), -std::cos (angle) } * length, juce::Colour (0xFF5B15B6).withAlpha (0.1f + 0.8f * random.nextFloat()) });
+    }
+
+    for (const auto thickness : { 1.5f, 4.0f })
+    {
+        SCOPED_TRACE (thickness);
+        DotCanvas canvas (1.0f);
+        const auto ours = ImageProbe::draw (121, 101, [&] (juce::Graphics& g)
+                                            {
+                                                canvas.begin (121, 101);
+                                                for (const auto& line : lines)
+                                                    CanvasLines::draw (canvas, line.from, line.to, thickness, line.colour.getPixelARGB());
+                                                canvas.end (g); });
+        const auto theirs = ImageProbe::draw (121, 101, [&] (juce::Graphics& g)
+                                              {
+                                                  for (const auto& line : lines)
+                                                  {
+                                                      g.setColour (line.colour);
+                                                      g.drawLine ({ line.from, line.to }, thickness);
+                                                  } });
+
+        // The same amount of ink, and the same picture away from the ends
+        // (where the framework cuts the line square to its direction).
+        EXPECT_NEAR (inkOf (ours, ours.getBounds()), inkOf (theirs, theirs.getBounds()), 0.03f * inkOf (theirs, theirs.getBounds()));
+
+        int differing = 0;
+        for (int y = 0; y < 101; ++y)
+            for (int x = 0; x < 121; ++x)
+                if (std::abs ((int) ours.getPixelAt (x, y).getAlpha() - (int) theirs.getPixelAt (x, y).getAlpha()) > 40)
+                    ++differing;
+        EXPECT_LT (differing, 121 * 101 / 100);
+    }
+}
+
+TEST (WebLines, LookLikeTheFrameworksFaintHairlines)
+{
+    // Hundreds of faint lines between scattered points, in two colours, as
+    // the polar sample view's web draws them.
+    juce::Random random (9);
+    std::vector<Line> lines;
+    for (int i = 0; i < 300; ++i)
+    {
+        const juce::Point<float> from { 10.0f + 100.0f * random.nextFloat(), 10.0f + 80.0f * random.nextFloat() };
+        const juce::Point<float> to { 10.0f + 100.0f * random.nextFloat(), 10.0f + 80.0f * random.nextFloat() };
+        lines.push_back ({ from, to, juce::Colour (i % 3 == 0 ? 0xFFC315FF : 0xFF5B15B6).withAlpha (0.45f * random.nextFloat()) });
+    }
+
+    DotCanvas canvas (1.0f);
+    WebLines web (0.3f);
+    const auto ours = ImageProbe::draw (121, 101, [&] (juce::Graphics& g)
+                                        {
+                                            canvas.begin (121, 101);
+                                            web.begin (121, 101);
+                                            for (const auto& line : lines)
+                                                web.add (line.from, line.to, line.colour.getRed() > 150 ? 1 : 0, line.colour.getFloatAlpha());
+                                            web.paintInto (canvas, juce::Colour (0xFF5B15B6).getPixelARGB(), juce::Colour (0xFFC315FF).getPixelARGB());
+                                            canvas.end (g); });
+    const auto theirs = ImageProbe::draw (121, 101, [&] (juce::Graphics& g)
+                                          {
+                                              for (const auto& line : lines)
+                                              {
+                                                  g.setColour (line.colour);
+                                                  g.drawLine ({ line.from, line.to }, 0.3f);
+                                              } });
+
+    const auto total = inkOf (theirs, theirs.getBounds());
+    EXPECT_NEAR (inkOf (ours, ours.getBounds()), total, 0.05f * total);
+
+    for (int y = 0; y < 101; ++y)
+        for (int x = 0; x < 121; ++x)
+            ASSERT_LE (std::abs ((int) ours.getPixelAt (x, y).getAlpha() - (int) theirs.getPixelAt (x, y).getAlpha()), 40) << x << ", " << y;
+}
