@@ -13,6 +13,8 @@ packages=(
     # end-to-end host tests: X server and window manager, JACK and its players,
     # the LV2 validators and tools, jalv
     xvfb xauth matchbox-window-manager jackd2 jack-tools lilv-utils lv2-dev sordi jalv
+    # PipeWire's filter-chain as an LV2 host
+    pipewire pipewire-bin libpipewire-0.3-modules libspa-0.2-modules
 )
 
 missing=()

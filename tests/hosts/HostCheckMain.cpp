@@ -88,6 +88,13 @@ int firstBlocks (const juce::StringArray& args)
                                            + juce::String (outputs) + " outputs, not a stereo pair each")
                                               .toStdString());
 
+            // The VST3 wrapper adds a bypass of its own unless the plug-in names one.
+            int bypassControls = 0;
+            for (auto* parameter : plugin->getParameters())
+                bypassControls += parameter->getName (100) == "Bypass" ? 1 : 0;
+            if (args[1] == "VST3" && bypassControls != 1)
+                throw std::runtime_error (("the VST3 shows " + juce::String (bypassControls) + " parameters named Bypass").toStdString());
+
             juce::AudioBuffer<float> block (2, blockSize);
             juce::MidiBuffer midi;
             juce::Random random (blockSize);
