@@ -60,10 +60,12 @@ void FFTComponent::setEnabled (bool shouldBeEnabled)
 {
     if (enabled.exchange (shouldBeEnabled) != shouldBeEnabled)
     {
-        // Published too, so that a curve from before never shows again.
-        const juce::ScopedLock lock (fifoLock);
-        analysis.clear();
-        publishLevels();
+        {
+            // Published too, so that a curve from before never shows again.
+            const juce::ScopedLock lock (fifoLock);
+            analysis.clear();
+            publishLevels();
+        }
         repaint();
     }
 

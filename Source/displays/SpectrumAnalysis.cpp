@@ -116,8 +116,9 @@ void SpectrumAnalysis::transform()
         const auto midRe = 0.5f * (leftRe + rightRe), midIm = 0.5f * (leftIm + rightIm);
         const auto sideRe = 0.5f * (leftRe - rightRe), sideIm = 0.5f * (leftIm - rightIm);
 
-        // The outermost bins count once, the others twice (their mirror
-        // images carry the other half of the energy).
+        // Bins between count twice, for their mirror images; the first and
+        // the last two count once. Half the rate's bin is scaled too, as the
+        // display points just below half the rate read it.
         const auto scale = (k == 0 || k >= half - 1) ? edgeScale : 2.0f * edgeScale;
 
         magnitudes[left][k] = scale * std::sqrt (leftRe * leftRe + leftIm * leftIm);

@@ -205,3 +205,54 @@ TEST (SpectrumPaint, PicturesForReview)
                 ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (image, out));
             }
 }
+
+TEST (SpectrumPaint, RangeSelectorShowsOnlyAChevron)
+{
+    FFTComponent spectrum;
+    spectrum.setSize (smallWidth, smallHeight);
+    auto& box = spectrum.rangeBox;
+    const auto image = ImageProbe::snapshot (box);
+    const auto w = (float) box.getWidth(), h = (float) box.getHeight();
+
+    // The chevron's arms run from 0.35 of the height down to its tip at
+    // 0.65, in the middle; the item's text is not drawn.
+    const auto chevron = ImageProbe::inkBounds (image, box.getLocalBounds(), isLabelInk);
+    ASSERT_TRUE (chevron.has_value());
+    EXPECT_NEAR (chevron->toFloat().getCentreX(), 0.5f * w, 1.0f);
+    EXPECT_NEAR ((float) chevron->getY(), 0.35f * h - 1.0f, 1.0f);
+    EXPECT_NEAR ((float) chevron->getBottom(), 0.65f * h + 1.0f, 1.5f);
+    EXPECT_NEAR ((float) chevron->getWidth(), 0.64f * w, 2.0f);
+}
+
+TEST (SpectrumPaint, RangeMenuIsWhiteOnBlack)
+{
+    ArrowOnlyComboBoxLookAndFeel lookAndFeel;
+    const auto grey = juce::Colour (0xFF999999);
+
+    const auto background = ImageProbe::draw (120, 60, [&] (juce::Graphics& g)
+                                              { lookAndFeel.drawPopupMenuBackground (g, 120, 60); });
+    EXPECT_TRUE (ImageProbe::sameColour (background.getPixelAt (0, 30), grey));
+    EXPECT_TRUE (ImageProbe::sameColour (background.getPixelAt (60, 30), juce::Colours::black));
+
+    const struct
+    {
+        bool separator, highlighted;
+        juce::Colour middle; // at the item's left end, away from the text
+    } cases[] { { false, false, juce::Colours::transparentBlack }, { false, true, grey }, { true, false, grey } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.separator ? "separator " : "") + (c.highlighted ? "highlighted" : ""));
+        const juce::Rectangle<int> area { 0, 0, 120, 24 };
+        const auto item = ImageProbe::draw (120, 24, [&] (juce::Graphics& g)
+                                            { lookAndFeel.drawPopupMenuItem (g, area, c.separator, true, c.highlighted, false, false, "-60 dB", {}, nullptr, nullptr); });
+
+        EXPECT_TRUE (ImageProbe::sameColour (item.getPixelAt (6, 11), c.middle));
+        const auto text = ImageProbe::inkBounds (item, area, isLabelInk);
+        EXPECT_EQ (text.has_value(), ! c.separator);
+        if (text)
+        {
+            EXPECT_GE (text->getX(), 10);
+        }
+    }
+}
