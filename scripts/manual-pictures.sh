@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
 # Draws the manual's pictures (docs/images/) with sorvane-snapshot, from the
 # demo piece three seconds in: the whole window once, then the parts the
-# pages describe, cut from the compact window. Needs ImageMagick's convert
-# and a build of both tools:
-#   cmake --build --preset release --target sorvane-snapshot demo-signal
+# pages describe, cut from the compact window; and the app's input-mute
+# notice, from the app itself on a virtual display. Needs ImageMagick, xvfb
+# and matchbox-window-manager, and a build of the tools and the app:
+#   cmake --build --preset release --target sorvane-snapshot demo-signal Sorvane_Standalone
 #   scripts/manual-pictures.sh [BUILD-DIR]        (default build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 snapshot=$build/tools/snapshot/sorvane-snapshot
 demo=$build/tools/demo-signal/demo-signal
+app=$build/Source/Sorvane_artefacts/Release/Standalone/Sorvane
 images=docs/images
 
-for tool in "$snapshot" "$demo"; do
+for tool in "$snapshot" "$demo" "$app"; do
     [[ -x $tool ]] || { echo "manual-pictures: build $(basename "$tool") first" >&2; exit 1; }
 done
-command -v convert > /dev/null || { echo "manual-pictures: needs ImageMagick's convert" >&2; exit 1; }
+for tool in convert import xvfb-run matchbox-window-manager; do
+    command -v $tool > /dev/null || { echo "manual-pictures: needs $tool" >&2; exit 1; }
+done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -48,3 +52,14 @@ done
 # The same window with Sorvane bypassed: the stereo picture it starts from.
 window vectorscope "$work/bypassed.png" --set bypass=1
 convert "$work/bypassed.png" -crop 510x352+125+115 +repage -strip "$images/view-vectorscope-bypassed.png"
+
+# The top of the app's window on its first start, with the notice: a screen
+# just the window's compact size, which the window manager fills. The app
+# writes its settings into a throw-away home.
+mkdir "$work/home"
+HOME=$work/home xvfb-run -a -s "-screen 0 760x706x24" bash -c '
+    matchbox-window-manager -use_titlebar no & manager=$!
+    "$1" > /dev/null 2>&1 & app=$!
+    sleep 6
+    import -window root -crop 760x58+0+0 +repage -strip "$2"
+    kill -INT $app; wait $app; kill $manager' _ "$app" "$images/input-muted.png"
