@@ -67,25 +67,41 @@ void WebLines::addSpan (Layer& layer, float major0, float minor0, float major1, 
     const auto gradient = (minor1 - minor0) / (major1 - major0);
     const auto fullWeight = (juce::uint32) juce::jmin (weight, 65535.0f);
     const auto lanes = layer.minorSize;
+    const auto stride = (size_t) layer.majorSize;
     auto* sums = layer.sums.data();
 
-    const auto add = [&] (int major, int minor, juce::uint32 amount)
-    {
-        if (minor < 0 || minor >= lanes)
-            return;
-        auto& sum = sums[(size_t) minor * (size_t) layer.majorSize + (size_t) major][colour];
-        sum = (juce::uint16) juce::jmin (65535u, (juce::uint32) sum + amount);
-    };
+    // The line's centre across each pixel, in 1/65536ths of a pixel, split
+    // between the two nearest pixels; ends past the image are cut off.
+    constexpr float unit = 65536.0f;
+    const auto startMinor = minor0 + gradient * ((float) first + 0.5f - major0) - 0.5f;
+    if (std::abs (startMinor) > 30000.0f || std::abs (gradient) > 1.0f)
+        return;
 
-    // The line's centre across each pixel, split between the two nearest.
-    auto minor = minor0 + gradient * ((float) first + 0.5f - major0) - 0.5f;
-    for (auto m = first; m <= last; ++m, minor += gradient)
+    auto minor = (juce::int64) (startMinor * unit);
+    const auto step = (juce::int64) (gradient * unit);
+    const auto maxLower = (juce::int64) lanes - 1;
+
+    for (auto m = first; m <= last; ++m, minor += step)
     {
-        const auto floorMinor = std::floor (minor);
-        const auto lower = (int) floorMinor;
-        const auto fraction = (juce::uint32) ((minor - floorMinor) * 256.0f);
-        add (m, lower, (fullWeight * (256 - fraction)) >> 8);
-        add (m, lower + 1, (fullWeight * fraction) >> 8);
+        const auto lower = minor >> 16;
+        if (lower < -1 || lower > maxLower)
+            continue;
+
+        const auto fraction = (juce::uint32) ((minor >> 8) & 255);
+        const auto upperAmount = (fullWeight * fraction) >> 8;
+        const auto lowerAmount = fullWeight - upperAmount;
+        auto* at = sums + (size_t) m;
+
+        if (lower >= 0)
+        {
+            auto& sum = at[(size_t) lower * stride][colour];
+            sum = (juce::uint16) juce::jmin (65535u, (juce::uint32) sum + lowerAmount);
+        }
+        if (lower < maxLower)
+        {
+            auto& sum = at[(size_t) (lower + 1) * stride][colour];
+            sum = (juce::uint16) juce::jmin (65535u, (juce::uint32) sum + upperAmount);
+        }
     }
 
     const auto low = juce::jlimit (0, lanes - 1, (int) std::floor (juce::jmin (minor0, minor1)) - 1);
