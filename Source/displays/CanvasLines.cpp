@@ -31,28 +31,42 @@ void draw (DotCanvas& canvas, juce::Point<float> from, juce::Point<float> to, fl
     const auto halfWidth = 0.5f * thickness * std::sqrt (1.0f + gradient * gradient);
     auto lowMinor = minorSize, highMinor = -1;
 
+    const auto blendAt = [&] (int m, int k, float covered)
+    {
+        if (k < 0 || k >= minorSize)
+            return;
+
+        const auto level = juce::roundToInt (juce::jlimit (0.0f, 1.0f, covered) * 255.0f);
+        if (level == 0)
+            return;
+
+        auto ink = colour;
+        ink.multiplyAlpha (level);
+        (steep ? canvas.row (m)[k] : canvas.row (k)[m]).blend (ink);
+    };
+
     for (auto m = first; m <= last; ++m)
     {
         const auto centre = minor0 + gradient * ((float) m + 0.5f - major0);
         const auto top = centre - halfWidth, bottom = centre + halfWidth;
-        const auto k0 = juce::jmax (0, (int) std::floor (top));
-        const auto k1 = juce::jmin (minorSize - 1, (int) std::floor (bottom));
+        if (! (bottom > 0.0f && top < (float) minorSize))
+            continue;
 
-        for (auto k = k0; k <= k1; ++k)
+        // Partly covered pixels at the two edges, fully covered between.
+        const auto kTop = (int) std::floor (top);
+        const auto kBottom = (int) std::floor (bottom);
+        if (kTop == kBottom)
+            blendAt (m, kTop, bottom - top);
+        else
         {
-            const auto covered = juce::jmin (bottom, (float) k + 1.0f) - juce::jmax (top, (float) k);
-            const auto level = juce::roundToInt (juce::jlimit (0.0f, 1.0f, covered) * 255.0f);
-            if (level == 0)
-                continue;
-
-            auto& pixel = steep ? canvas.row (m)[k] : canvas.row (k)[m];
-            auto ink = colour;
-            ink.multiplyAlpha (level);
-            pixel.blend (ink);
+            blendAt (m, kTop, (float) (kTop + 1) - top);
+            for (auto k = juce::jmax (kTop + 1, 0); k < juce::jmin (kBottom, minorSize); ++k)
+                (steep ? canvas.row (m)[k] : canvas.row (k)[m]).blend (colour);
+            blendAt (m, kBottom, bottom - (float) kBottom);
         }
 
-        lowMinor = juce::jmin (lowMinor, k0);
-        highMinor = juce::jmax (highMinor, k1);
+        lowMinor = juce::jmin (lowMinor, juce::jmax (kTop, 0));
+        highMinor = juce::jmax (highMinor, juce::jmin (kBottom, minorSize - 1));
     }
 
     if (highMinor < lowMinor)

@@ -2,12 +2,17 @@
 // largest size in the editor, while music-like pairs arrive between frames as
 // the display feed delivers them, and pushSample per pair. The polar sample
 // view paints with "Party" on and its sparks at their limit. Afterwards it
-// prints each view's share of one core at 48 kHz and its timer rate.
+// prints each view's share of one core at 48 kHz and its timer rate. The
+// heaviest layers are also drawn with the framework's own calls, to compare
+// within one run on a busy machine.
 
 #include "SoundFieldSignals.h"
+#include "displays/CanvasLines.h"
+#include "displays/PolarGeometry.h"
 #include "displays/PolarLevelComponent.h"
 #include "displays/PolarSampleComponent.h"
 #include "displays/VectorscopeComponent.h"
+#include "displays/WebLines.h"
 
 #include <benchmark/benchmark.h>
 
@@ -143,6 +148,130 @@ void polarSampleAnimate (benchmark::State& state)
     }
 }
 
+// The three heavy layers drawn both ways on the same content at the largest
+// size, so that the views' own drawing compares with the framework's calls
+// in one run: 2048 dots, a web of faint hairlines, 90 spokes and 180 lines.
+struct Layers
+{
+    Layers()
+    {
+        SoundFieldSignals::MusicLike music;
+        for (int i = 0; i < 2048; ++i)
+        {
+            const auto pair = music.next();
+            dots.push_back (VectorscopeComponent::screenPosition ({ pair.left, pair.right }, 486.0f, 486.0f));
+            polar.push_back (PolarGeometry::positionOf (PolarGeometry::mapSample (pair.left, pair.right), frame));
+        }
+
+        // 22 recent dots reaching out to the later of 512 candidates.
+        for (size_t a = 0; a < 88; a += 4)
+            for (size_t b = a + 4; b < polar.size(); b += 16)
+                if (polar[a].getDistanceFrom (polar[b]) < 0.8f * frame.radius)
+                    web.push_back ({ polar[a], polar[b] });
+
+        for (int i = 0; i < 180; ++i)
+        {
+            const auto angle = (float) i * juce::MathConstants<float>::pi / 179.0f - juce::MathConstants<float>::halfPi;
+            const auto length = (0.2f + 0.3f * std::abs (std::sin (0.7f * (float) i))) * frame.radius;
+            (i % 2 == 0 ? spokes : levelLines).push_back ({ frame.centre, PolarGeometry::pointAt (frame.centre, angle, length) });
+            levelLines.push_back ({ frame.centre, PolarGeometry::pointAt (frame.centre, 0.5f * angle, 0.8f * length) });
+        }
+    }
+
+    const PolarGeometry::Frame frame = PolarGeometry::frameFor (923.0f, 486.0f);
+    std::vector<juce::Point<float>> dots, polar;
+    std::vector<juce::Line<float>> web, spokes, levelLines;
+};
+
+const Layers& layers()
+{
+    static const Layers instance;
+    return instance;
+}
+
+template <typename Draw>
+void drawLayer (benchmark::State& state, int width, int height, Draw draw)
+{
+    juce::Image image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
+    for (auto _ : state)
+    {
+        juce::Graphics g (image);
+        draw (g);
+        benchmark::DoNotOptimize (image.getPixelData());
+    }
+}
+
+void dotsAsEllipses (benchmark::State& state)
+{
+    drawLayer (state, 486, 486, [] (juce::Graphics& g)
+               {
+                   g.setColour (juce::Colour (0xFF5B15B6));
+                   for (const auto& p : layers().dots)
+                       g.fillEllipse (p.x - 1.0f, p.y - 1.0f, 2.0f, 2.0f); });
+}
+
+void dotsOnCanvas (benchmark::State& state)
+{
+    DotCanvas canvas (2.0f);
+    drawLayer (state, 486, 486, [&] (juce::Graphics& g)
+               {
+                   canvas.begin (486, 486);
+                   for (const auto& p : layers().dots)
+                       canvas.add (p.x, p.y, juce::Colour (0xFF5B15B6).getPixelARGB());
+                   canvas.end (g); });
+}
+
+void webAsStrokes (benchmark::State& state)
+{
+    drawLayer (state, 923, 486, [] (juce::Graphics& g)
+               {
+                   for (const auto& line : layers().web)
+                   {
+                       g.setColour (juce::Colour (0xFF5B15B6).withAlpha (0.2f));
+                       g.drawLine (line, 0.3f);
+                   } });
+    state.counters["lines"] = (double) layers().web.size();
+}
+
+void webAsSums (benchmark::State& state)
+{
+    DotCanvas canvas (2.0f);
+    WebLines web (0.3f);
+    drawLayer (state, 923, 486, [&] (juce::Graphics& g)
+               {
+                   canvas.begin (923, 486);
+                   web.begin (923, 486);
+                   for (const auto& line : layers().web)
+                       web.add (line.getStart(), line.getEnd(), 0, 0.2f);
+                   web.paintInto (canvas, juce::Colour (0xFF5B15B6).getPixelARGB(), juce::Colour (0xFFC315FF).getPixelARGB());
+                   canvas.end (g); });
+}
+
+void spokesAndLinesAsStrokes (benchmark::State& state)
+{
+    drawLayer (state, 923, 486, [] (juce::Graphics& g)
+               {
+                   g.setColour (juce::Colour (0x335B15B6));
+                   for (const auto& line : layers().spokes)
+                       g.drawLine (line, 4.0f);
+                   g.setColour (juce::Colour (0xCC5B15B6));
+                   for (const auto& line : layers().levelLines)
+                       g.drawLine (line, 1.5f); });
+}
+
+void spokesAndLinesOnCanvas (benchmark::State& state)
+{
+    DotCanvas canvas (1.0f);
+    drawLayer (state, 923, 486, [&] (juce::Graphics& g)
+               {
+                   canvas.begin (923, 486);
+                   for (const auto& line : layers().spokes)
+                       CanvasLines::draw (canvas, line.getStart(), line.getEnd(), 4.0f, juce::Colour (0x335B15B6).getPixelARGB());
+                   for (const auto& line : layers().levelLines)
+                       CanvasLines::draw (canvas, line.getStart(), line.getEnd(), 1.5f, juce::Colour (0xCC5B15B6).getPixelARGB());
+                   canvas.end (g); });
+}
+
 /** Keeps each run's CPU time per iteration, in nanoseconds, by name. */
 class CollectingReporter : public benchmark::ConsoleReporter
 {
@@ -196,6 +325,12 @@ BENCHMARK (polarSamplePaint)->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
 BENCHMARK (polarLevelPaint)->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
 BENCHMARK (polarLevelPaintSilent)->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
 BENCHMARK (pushSample<VectorscopeComponent>);
+BENCHMARK (dotsAsEllipses)->Unit (benchmark::kMicrosecond);
+BENCHMARK (dotsOnCanvas)->Unit (benchmark::kMicrosecond);
+BENCHMARK (webAsStrokes)->Unit (benchmark::kMicrosecond);
+BENCHMARK (webAsSums)->Unit (benchmark::kMicrosecond);
+BENCHMARK (spokesAndLinesAsStrokes)->Unit (benchmark::kMicrosecond);
+BENCHMARK (spokesAndLinesOnCanvas)->Unit (benchmark::kMicrosecond);
 BENCHMARK (pushSample<PolarSampleComponent>);
 BENCHMARK (pushSample<PolarLevelComponent>);
 BENCHMARK (polarSampleAnimate)->Unit (benchmark::kMicrosecond);
