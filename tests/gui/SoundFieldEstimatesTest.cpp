@@ -1,6 +1,7 @@
 #include "displays/BalanceBar.h"
 #include "displays/CorrelationMeter.h"
 #include "displays/RmsWindow.h"
+#include "displays/SmoothedLevels.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -127,4 +128,23 @@ TEST (BalanceBar, FollowsTheLevelsAndRestsInTheCentreWhenSilent)
     EXPECT_FLOAT_EQ (BalanceBar::follow (0.8f, 0.0f, 0.0f), 0.68f);
     EXPECT_EQ (BalanceBar::follow (notANumber, 0.1f, 0.2f), 0.0f);
     EXPECT_EQ (BalanceBar::follow (0.5f, infinity, 0.2f), 0.0f);
+}
+
+TEST (SmoothedLevels, FollowEachChannelAndSkipSamplesThatAreNotFinite)
+{
+    SmoothedLevels levels;
+    levels.push (-0.5f, 0.2f);
+    EXPECT_FLOAT_EQ (levels.left, 0.05f);
+    EXPECT_FLOAT_EQ (levels.right, 0.02f);
+
+    for (int i = 0; i < 300; ++i)
+        levels.push (0.4f, -0.1f);
+    EXPECT_NEAR (levels.left, 0.4f, 1.0e-5f);
+    EXPECT_NEAR (levels.right, 0.1f, 1.0e-5f);
+
+    // One bad sample would otherwise leave the balance without a value
+    // until the view is restarted.
+    levels.push (notANumber, infinity);
+    EXPECT_NEAR (levels.left, 0.4f, 1.0e-5f);
+    EXPECT_NEAR (levels.right, 0.1f, 1.0e-5f);
 }
