@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test suite:
-# the release build with all tests, the format check, the engine, processor,
+# the release build with all tests, the format check, the Debian package
+# installed, used and removed, the engine, processor,
 # GUI and renderer tests again under the address and undefined-behaviour
 # sanitizers (the processor's include the state fuzzing), and the engine,
 # processor and GUI tests under the thread sanitizer (the GUI's include the
@@ -16,6 +17,12 @@ scripts/check-format.sh
 cmake --preset release
 cmake --build --preset release
 ctest --preset release
+
+# The Debian package: built, checked, installed on this machine, used and
+# purged again.
+package_start=$SECONDS
+tests/package/package_test.sh build/release
+echo "package test: $((SECONDS - package_start)) s"
 
 cmake --preset asan -DSORVANE_TEST_SUITES="engine;processor;gui;render"
 cmake --build --preset asan --target engine_tests processor_tests gui_tests render_tests sorvane-render
