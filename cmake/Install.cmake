@@ -24,6 +24,13 @@ install(TARGETS Sorvane_LV2 LIBRARY DESTINATION lib/lv2/Sorvane.lv2 PERMISSIONS 
 install(DIRECTORY $<TARGET_FILE_DIR:Sorvane_LV2>/ DESTINATION lib/lv2/Sorvane.lv2
     FILES_MATCHING PATTERN "*.ttl")
 
+# The output device: its LV2 bundle, and the filter-chain configuration a
+# listener copies to turn it on.
+install(TARGETS sorvane_output_device LIBRARY DESTINATION lib/lv2/sorvane-output.lv2 PERMISSIONS ${library_permissions})
+install(FILES ${SORVANE_OUTPUT_DEVICE_BUNDLE}/manifest.ttl ${SORVANE_OUTPUT_DEVICE_BUNDLE}/sorvane-output.ttl
+    DESTINATION lib/lv2/sorvane-output.lv2)
+install(FILES packaging/pipewire/sorvane-output-device.conf DESTINATION share/sorvane/pipewire)
+
 install(TARGETS Sorvane_VST3 LIBRARY DESTINATION lib/vst3/Sorvane.vst3/Contents/x86_64-linux PERMISSIONS ${library_permissions})
 
 # The manual, and the files a Debian package keeps beside it.
