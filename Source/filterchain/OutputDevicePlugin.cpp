@@ -3,7 +3,6 @@
 #include "EngineParameterMapping.h"
 #include "OutputDevicePorts.h"
 #include "OutputDeviceRanges.h"
-#include "converters/ConverterChoice.h"
 
 #include <lv2/core/lv2.h>
 
@@ -57,7 +56,7 @@ struct OutputDevice
         applyControls();
 
         if (latency != nullptr)
-            *latency = static_cast<float> (coder::dsp::converterLatencyFrames (sampleRate));
+            *latency = static_cast<float> (engine.instance.latencySamples);
 
         // The engine works in place on the output buffers; the host may pass
         // the same buffers for input and output.
