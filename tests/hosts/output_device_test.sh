@@ -12,7 +12,7 @@ source "$(dirname "$0")/host_test_lib.sh"
 [ -d "${OUTPUT_DEVICE_BUNDLE:-}" ] || { echo "OUTPUT_DEVICE_BUNDLE is not set to the bundle" >&2; exit 1; }
 [ -f "${OUTPUT_DEVICE_CONF:-}" ] || { echo "OUTPUT_DEVICE_CONF is not set to the configuration" >&2; exit 1; }
 
-readonly quantum=256
+readonly quantum=1024
 readonly tolerance=1e-6
 export PIPEWIRE_RUNTIME_DIR="$XDG_RUNTIME_DIR" PIPEWIRE_CONFIG_DIR="$scratch/pipewire"
 export LV2_PATH="$(dirname "$OUTPUT_DEVICE_BUNDLE")"
@@ -138,9 +138,10 @@ check_device() {
 
 write_daemon_config
 # The device runs on silence for as long as PipeWire schedules it before the
-# music: long enough a silence in the file brings the level regulation to the
-# same resting state in the device and in the render.
-"$HOST_CHECK" signal "$scratch/in.wav" "$rate" 2 1.5
+# music, and the level regulation drifts to rest on silence (by a factor 0.9
+# per block): 3 s of it, 140 blocks, bring the device and the render to the
+# same resting state within far less than the tolerance.
+"$HOST_CHECK" signal "$scratch/in.wav" "$rate" 2 3
 
 check_device shipped "$OUTPUT_DEVICE_CONF" "$scratch/in.wav"
 
@@ -157,14 +158,18 @@ for setting in "${changed[@]}"; do
     grep -q "^ *\"${setting%%=*}\" *= *${setting#*=}\$" "$scratch/changed.conf" || { echo "the configuration has no line for ${setting%%=*}" >&2; exit 1; }
 done
 check_device changed "$scratch/changed.conf" "$scratch/in.wav" "${render_options[@]}"
+if "$HOST_CHECK" compare "$scratch/shipped-reference.wav" "$scratch/changed-reference.wav" 0 1e-3 >/dev/null; then
+    echo "the changed settings do not change the output; the comparison would prove nothing" >&2
+    exit 1
+fi
 
 # A stream cut off mid-signal, then a new one: the second must sound as if
-# it were the first, whatever the filters and the regulation held.
+# it were the first. (That activate() itself starts the engine from silence
+# is checked directly in the output device's tests.)
 echo "== restarted"
 "$HOST_CHECK" signal "$scratch/cut.wav" "$rate" 1.3 0
-"$RENDER" "$scratch/in.wav" "$scratch/restarted-reference.wav" --block "$quantum" --bits 32f --quiet
 start_pipewire "$OUTPUT_DEVICE_CONF"
 play_through_device "$scratch/cut.wav" "$scratch/first.wav"
 play_through_device "$scratch/in.wav" "$scratch/restarted.wav"
 stop_pipewire
-"$HOST_CHECK" compare "$scratch/restarted-reference.wav" "$scratch/restarted.wav" "$quantum" "$tolerance"
+"$HOST_CHECK" compare "$scratch/shipped-reference.wav" "$scratch/restarted.wav" "$quantum" "$tolerance"
