@@ -15,8 +15,10 @@ install(CODE "
     endif()")
 
 install(TARGETS sorvane-render RUNTIME DESTINATION bin)
+set(manual_pages sorvane.1 sorvane-render.1)
 if(TARGET sorvane-snapshot)
     install(TARGETS sorvane-snapshot RUNTIME DESTINATION bin)
+    list(APPEND manual_pages sorvane-snapshot.1)
 endif()
 
 # The LV2 bundle: the library and the Turtle files written after it is linked.
@@ -42,7 +44,7 @@ install(FILES packaging/copyright DESTINATION share/doc/sorvane)
 # Manual pages and the changelog go compressed, as Debian expects; -n keeps
 # the name and time out of the file so builds are reproducible.
 set(compressed_files)
-foreach(file sorvane.1 sorvane-render.1 changelog)
+foreach(file ${manual_pages} changelog)
     set(compressed ${CMAKE_BINARY_DIR}/packaging/${file}.gz)
     add_custom_command(OUTPUT ${compressed}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
@@ -52,8 +54,9 @@ foreach(file sorvane.1 sorvane-render.1 changelog)
     list(APPEND compressed_files ${compressed})
 endforeach()
 add_custom_target(sorvane_compressed_docs ALL DEPENDS ${compressed_files})
-install(FILES ${CMAKE_BINARY_DIR}/packaging/sorvane.1.gz ${CMAKE_BINARY_DIR}/packaging/sorvane-render.1.gz
-    DESTINATION share/man/man1)
+list(TRANSFORM manual_pages PREPEND ${CMAKE_BINARY_DIR}/packaging/)
+list(TRANSFORM manual_pages APPEND .gz)
+install(FILES ${manual_pages} DESTINATION share/man/man1)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION share/doc/sorvane)
 
 # The menu entry and its icon in each size the build made.
