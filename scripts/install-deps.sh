@@ -15,6 +15,9 @@ packages=(
     xvfb xauth matchbox-window-manager jackd2 jack-tools lilv-utils lv2-dev sordi jalv
     # PipeWire's filter-chain as an LV2 host
     pipewire pipewire-bin libpipewire-0.3-modules libspa-0.2-modules
+    # the Debian package and its test: dpkg-shlibdeps, lintian, the menu
+    # entry's validator, man
+    dpkg-dev lintian desktop-file-utils man-db file
 )
 
 missing=()

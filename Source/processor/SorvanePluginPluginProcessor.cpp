@@ -2,13 +2,13 @@
 
 #include "editor/SorvanePluginPluginEditor.h"
 
+#include "EngineChunks.h"
 #include "LevelMeasurement.h"
 #include "ParameterLayout.h"
 #include "StateBlob.h"
 
 #include <array>
 #include <cmath>
-#include <type_traits>
 
 namespace
 {
@@ -95,53 +95,19 @@ void SorvanePluginAudioProcessor::processSamples (juce::AudioBuffer<Sample>& buf
 
     meterBlock (buffer, inputPeakLeft, inputRmsLeft, smoothedLeftRMS, smoothedRightRMS);
 
-    for (int offset = 0; offset < numSamples; offset += maxEngineChunk)
-        processChunk (channels, numChannels, offset, std::min (maxEngineChunk, numSamples - offset));
+    // The analysis views see stereo blocks only.
+    const auto feedViews = [this, numChannels] (const double* left, const double* right, int frames, int offset)
+    {
+        if (numChannels >= 2)
+            displayFeed.push (left, right, frames, offset);
+    };
+    const std::array<double*, 2> pad { channelPadBuffer.getWritePointer (0), channelPadBuffer.getWritePointer (1) };
+    processInChunks (&stackData, channels, numChannels, numSamples, pad, feedViews);
 
     meterBlock (buffer, outputPeakLeft, outputRmsLeft, smoothedLeftOutputRMS, smoothedRightOutputRMS);
 
     if (numChannels == 0)
         displayFeed.noteBlockWithoutChannels();
-}
-
-template <typename Sample>
-void SorvanePluginAudioProcessor::processChunk (Sample* const* channels, int numChannels, int offset, int numSamples)
-{
-    // A double stereo block is processed in place; anything else goes through
-    // the pad buffer, silent where the host has no channel.
-    constexpr bool isDouble = std::is_same_v<Sample, double>;
-    const bool inPlace = isDouble && numChannels >= 2;
-
-    std::array<double*, 2> engineChannels { channelPadBuffer.getWritePointer (0), channelPadBuffer.getWritePointer (1) };
-
-    if constexpr (isDouble)
-        if (inPlace)
-            engineChannels = { channels[0] + offset, channels[1] + offset };
-
-    if (! inPlace)
-        for (int c = 0; c < 2; ++c)
-        {
-            auto* staged = engineChannels[static_cast<std::size_t> (c)];
-            if (c < numChannels)
-                std::copy_n (channels[c] + offset, numSamples, staged);
-            else
-                std::fill_n (staged, numSamples, 0.0);
-        }
-
-    auto [left, right] = engineChannels;
-    int leftSize = numSamples, rightSize = numSamples;
-    processEntryPoint (&stackData, numSamples, left, &numSamples, right, &numSamples, left, &leftSize, right, &rightSize);
-
-    if (! inPlace)
-        for (int c = 0; c < std::min (numChannels, 2); ++c)
-        {
-            const auto* processed = engineChannels[static_cast<std::size_t> (c)];
-            std::transform (processed, processed + numSamples, channels[c] + offset, [] (double x)
-                            { return static_cast<Sample> (x); });
-        }
-
-    if (numChannels >= 2)
-        displayFeed.push (left, right, numSamples, offset);
 }
 
 template <typename Sample>

@@ -96,8 +96,5 @@ private:
     template <typename Sample>
     void meterBlock (const juce::AudioBuffer<Sample>& buffer, MeterIndex peakLeft, MeterIndex rmsLeft, std::atomic<double>& leftRms, std::atomic<double>& rightRms);
 
-    template <typename Sample>
-    void processChunk (Sample* const* channels, int numChannels, int offset, int numSamples);
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SorvanePluginAudioProcessor)
 };

@@ -17,6 +17,9 @@
 //   first-blocks FORMAT PLUGIN LV2FOLDER
 //       at several rates and block sizes: loads the plug-in, prepares it and
 //       processes at once, enabling no bus, as a validator or simple host does
+//   find FORMAT NAME
+//       lists the plug-ins of FORMAT whose file name contains NAME that a host
+//       finds in the format's default folders; fails when there is none
 //   standalone-settings SETTINGS STATE RATE BLOCK
 //       writes the app's settings file: JACK, unmuted input, STATE restored
 //   compare REFERENCE CANDIDATE MAXLAG TOLERANCE
@@ -120,6 +123,16 @@ int firstBlocks (const juce::StringArray& args)
     return 0;
 }
 
+int find (const juce::StringArray& args)
+{
+    const auto found = HostedPlugin::findInDefaultFolders (args[1], args[2]);
+
+    for (const auto& file : found)
+        std::cout << file << "\n";
+
+    return found.isEmpty() ? 1 : 0;
+}
+
 int standaloneSettings (const juce::StringArray& args)
 {
     juce::MemoryBlock state;
@@ -158,6 +171,8 @@ int main (int argc, char* argv[])
             return host (args);
         if (args[0] == "first-blocks" && args.size() == 4)
             return firstBlocks (args);
+        if (args[0] == "find" && args.size() == 3)
+            return find (args);
         if (args[0] == "standalone-settings" && args.size() == 5)
             return standaloneSettings (args);
         if (args[0] == "compare" && args.size() == 5)

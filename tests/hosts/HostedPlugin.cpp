@@ -37,6 +37,21 @@ std::unique_ptr<juce::AudioPluginInstance> load (const juce::String& format,
     throw std::runtime_error (("no hosting for format " + format).toStdString());
 }
 
+juce::StringArray findInDefaultFolders (const juce::String& format, const juce::String& name)
+{
+    juce::AudioPluginFormatManager formats;
+    formats.addDefaultFormats();
+    juce::StringArray found;
+
+    for (auto* candidate : formats.getFormats())
+        if (candidate->getName() == format)
+            for (const auto& file : candidate->searchPathsForPlugins (candidate->getDefaultLocationsToSearch(), true, false))
+                if (juce::File (file).getFileName().contains (name))
+                    found.add (file);
+
+    return found;
+}
+
 juce::AudioProcessorParameter* findParameter (juce::AudioPluginInstance& plugin, const juce::String& id)
 {
     // VST3 parameter IDs are numbers: the framework's VST3 wrapper uses the

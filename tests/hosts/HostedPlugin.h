@@ -15,6 +15,10 @@ std::unique_ptr<juce::AudioPluginInstance> load (const juce::String& format,
                                                  double sampleRate,
                                                  int blockSize);
 
+/** What a host scanning the format's default folders (for VST3 ~/.vst3,
+    /usr/lib/vst3, /usr/local/lib/vst3) finds whose file name contains `name`. */
+juce::StringArray findInDefaultFolders (const juce::String& format, const juce::String& name);
+
 /** The parameter with this ID; the wrappers number parameters differently. */
 juce::AudioProcessorParameter* findParameter (juce::AudioPluginInstance& plugin, const juce::String& id);
 
