@@ -12,12 +12,18 @@
 
 namespace
 {
+// Written beside the target and moved over it, so a failed run never leaves
+// a half-written picture in the tree.
 bool writePng (const juce::Image& picture, const juce::File& file)
 {
-    file.deleteFile();
-    juce::FileOutputStream stream { file };
+    file.getParentDirectory().createDirectory();
+    juce::TemporaryFile temporary { file };
+    bool written = false;
 
-    if (! stream.openedOk() || ! juce::PNGImageFormat().writeImageToStream (picture, stream))
+    if (juce::FileOutputStream stream { temporary.getFile() }; stream.openedOk())
+        written = juce::PNGImageFormat().writeImageToStream (picture, stream) && stream.getStatus().wasOk();
+
+    if (! written || ! temporary.overwriteTargetFileWithTemporary())
     {
         std::cerr << "sorvane-artwork: cannot write " << file.getFullPathName() << "\n";
         return false;
