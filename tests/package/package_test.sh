@@ -39,7 +39,11 @@ lintian --fail-on error "$deb"
 purge() { "${sudo_cmd[@]}" apt-get purge -y -q sorvane >/dev/null 2>&1 || true; }
 trap purge EXIT
 step "install"
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "$deb" >/dev/null
+# A slim image's dpkg leaves manual pages and documents out; the test wants
+# the package's own, as a desktop system installs them.
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends \
+    -o Dpkg::Options::=--path-include='/usr/share/man/man1/sorvane*' \
+    -o Dpkg::Options::=--path-include='/usr/share/doc/sorvane/*' "$deb" >/dev/null
 mapfile -t files < <(dpkg -L sorvane | while read -r f; do [ -f "$f" ] && echo "$f"; done)
 
 # The host checks run as a user would, with the user's own folders empty and
