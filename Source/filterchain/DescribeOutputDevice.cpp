@@ -1,4 +1,7 @@
+#include "EngineParameterMapping.h"
 #include "OutputDevicePorts.h"
+#include "processor/Presets.h"
+#include "processor/SorvanePluginPluginProcessor.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -7,9 +10,9 @@
 
 // sorvane-describe-output-device URI TTL HEADER
 //   reads the ranges, defaults and choice texts of the output device's
-//   controls from the app's own parameters and writes the plug-in's Turtle
-//   description and the ranges header it clamps with, so neither can drift
-//   from the app.
+//   controls from the app's own parameters, and what each factory preset
+//   sets, and writes the plug-in's Turtle description and the header it
+//   clamps with and takes the presets from, so neither can drift from the app.
 namespace
 {
 struct ControlFacts
@@ -69,6 +72,49 @@ juce::String controlPort (std::uint32_t index, const OutputDevicePorts::Control&
     return text + "\n\t\t]";
 }
 
+/** Each factory preset as the app applies it: the value it leaves in every
+    parameter the engine uses. */
+juce::String presetTable()
+{
+    const auto ids = engineParameterIDs();
+    juce::String table = "struct Setting\n{\n    const char* parameterID;\n    float value;\n};\n\n"
+                         "constexpr std::array<std::array<Setting, "
+                         + juce::String ((int) ids.size()) + ">, " + juce::String ((int) Presets::factoryPresets.size()) + "> presets { {\n";
+
+    for (const auto& preset : Presets::factoryPresets)
+    {
+        std::unique_ptr<juce::AudioProcessor> processor (createPluginFilter());
+        auto& sorvane = dynamic_cast<SorvanePluginAudioProcessor&> (*processor);
+        Presets::apply (preset.values, sorvane.apvts);
+
+        table << "    { { // " << preset.name << "\n";
+        for (const auto id : ids)
+        {
+            const auto* value = sorvane.apvts.getRawParameterValue (juce::String (id.data(), id.size()));
+            if (value == nullptr)
+                throw std::runtime_error ("the app has no parameter " + std::string (id));
+            table << "        { \"" << juce::String (id.data(), id.size()) << "\", " << number (value->load()) << " },\n";
+        }
+        table << "    } },\n";
+    }
+
+    return table + "} };\n";
+}
+
+juce::String presetPort()
+{
+    auto text = "\t\t[\n\t\t\ta lv2:ControlPort , lv2:InputPort ;\n\t\t\tlv2:index " + juce::String (OutputDevicePorts::preset)
+                + " ;\n\t\t\tlv2:symbol \"preset\" ;\n\t\t\tlv2:name \"Factory preset\" ;\n\t\t\tlv2:default 0 ;\n\t\t\tlv2:minimum 0 ;\n"
+                  "\t\t\tlv2:maximum "
+                + juce::String ((int) Presets::factoryPresets.size())
+                + " ;\n\t\t\tlv2:portProperty lv2:integer , lv2:enumeration ;\n\t\t\tlv2:scalePoint [ rdfs:label \"none\" ; rdf:value 0 ]";
+
+    for (std::size_t i = 0; i < Presets::factoryPresets.size(); ++i)
+        text << " , [ rdfs:label \"" << Presets::factoryPresets[i].name << "\" ; rdf:value " << juce::String ((int) i + 1) << " ]";
+
+    return text + "\n\t\t]";
+}
+
 void writeFile (const char* path, const juce::String& text)
 {
     std::ofstream out (path, std::ios::trunc);
@@ -98,7 +144,7 @@ int main (int argc, char* argv[])
                                   audioPort (OutputDevicePorts::rightOut, "Output", "out_right", "Out right") };
 
         juce::String ranges = "#pragma once\n\n// Written by sorvane-describe-output-device from the app's parameters.\n\n"
-                              "#include <array>\n\nnamespace OutputDeviceRanges\n{\nstruct Range\n{\n"
+                              "#include <array>\n\nnamespace OutputDeviceFacts\n{\nstruct Range\n{\n"
                               "    float minimum, maximum, defaultValue;\n};\n\n"
                               "constexpr std::array<Range, "
                               + juce::String ((int) OutputDevicePorts::controls.size()) + "> controls { {\n";
@@ -110,7 +156,9 @@ int main (int argc, char* argv[])
             ports.add (controlPort (index++, control, facts));
             ranges << "    { " << number (facts.minimum) << ", " << number (facts.maximum) << ", " << number (facts.defaultValue) << " }, // " << control.parameterID << "\n";
         }
-        ranges << "} };\n} // namespace OutputDeviceRanges\n";
+        ranges << "} };\n\n"
+               << presetTable() << "} // namespace OutputDeviceFacts\n";
+        ports.add (presetPort());
 
         ports.add ("\t\t[\n\t\t\ta lv2:ControlPort , lv2:OutputPort ;\n\t\t\tlv2:index " + juce::String (OutputDevicePorts::latency)
                    + " ;\n\t\t\tlv2:symbol \"latency\" ;\n\t\t\tlv2:name \"Latency\" ;\n\t\t\tlv2:designation lv2:latency ;\n"

@@ -1,8 +1,8 @@
 #include "EngineBridge.h"
 #include "EngineChunks.h"
 #include "EngineParameterMapping.h"
+#include "OutputDeviceFacts.h"
 #include "OutputDevicePorts.h"
-#include "OutputDeviceRanges.h"
 
 #include <lv2/core/lv2.h>
 
@@ -32,15 +32,34 @@ struct OutputDevice
     ~OutputDevice() { releaseEngine (&stackData); }
 
     /** Passes each control that moved since the last block to the engine,
-        inside the app's range: a host may send anything. */
+        inside the app's range: a host may send anything. A factory preset,
+        once chosen, sets everything the app's preset sets and the controls
+        wait until no preset is chosen again. */
     void applyControls()
     {
+        const auto chosen = presetChoice == nullptr || std::isnan (*presetChoice)
+                                ? 0
+                                : static_cast<int> (std::lround (std::clamp (*presetChoice, 0.0f, static_cast<float> (OutputDeviceFacts::presets.size()))));
+
+        if (chosen != appliedPreset)
+        {
+            if (chosen > 0)
+                for (const auto& setting : OutputDeviceFacts::presets[static_cast<std::size_t> (chosen - 1)])
+                    applyEngineParameter (&stackData, setting.parameterID, setting.value);
+
+            lastApplied.fill (std::nanf (""));
+            appliedPreset = chosen;
+        }
+
+        if (chosen != 0)
+            return;
+
         for (std::size_t i = 0; i < numControls; ++i)
         {
             if (controls[i] == nullptr)
                 continue;
 
-            const auto& range = OutputDeviceRanges::controls[i];
+            const auto& range = OutputDeviceFacts::controls[i];
             const auto value = std::isnan (*controls[i]) ? range.defaultValue : std::clamp (*controls[i], range.minimum, range.maximum);
 
             if (value != lastApplied[i])
@@ -74,6 +93,8 @@ struct OutputDevice
     std::array<float*, 2> audioOut {};
     std::array<const float*, numControls> controls {};
     std::array<float, numControls> lastApplied {};
+    const float* presetChoice = nullptr;
+    int appliedPreset = 0;
     float* latency = nullptr;
     std::array<double, maxEngineChunk> padLeft {};
     std::array<double, maxEngineChunk> padRight {};
@@ -92,8 +113,10 @@ void connectPort (LV2_Handle instance, std::uint32_t port, void* data)
         device.audioIn[port - OutputDevicePorts::leftIn] = static_cast<const float*> (data);
     else if (port == OutputDevicePorts::leftOut || port == OutputDevicePorts::rightOut)
         device.audioOut[port - OutputDevicePorts::leftOut] = static_cast<float*> (data);
-    else if (port >= OutputDevicePorts::firstControl && port < OutputDevicePorts::latency)
+    else if (port >= OutputDevicePorts::firstControl && port < OutputDevicePorts::preset)
         device.controls[port - OutputDevicePorts::firstControl] = static_cast<const float*> (data);
+    else if (port == OutputDevicePorts::preset)
+        device.presetChoice = static_cast<const float*> (data);
     else if (port == OutputDevicePorts::latency)
         device.latency = static_cast<float*> (data);
 }

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 /** The ports of the output-device plug-in, in index order: stereo audio in
-    and out, one input control per setting a listener tunes, and the latency
-    it reports. A control's symbol is the app's parameter ID, so its value
+    and out, one input control per setting a listener tunes, the choice of a
+    factory preset, and the latency it reports. A control's symbol is the app's parameter ID, so its value
     reaches the engine through the same mapping as the app's controls. */
 namespace OutputDevicePorts
 {
@@ -37,6 +37,8 @@ constexpr std::array<Control, 11> controls { {
     { "output", "Output gain", "db" },
 } };
 
-constexpr std::uint32_t latency = firstControl + static_cast<std::uint32_t> (controls.size());
+/** The factory preset to use instead of the controls above: 0 for none. */
+constexpr std::uint32_t preset = firstControl + static_cast<std::uint32_t> (controls.size());
+constexpr std::uint32_t latency = preset + 1;
 constexpr std::uint32_t count = latency + 1;
 } // namespace OutputDevicePorts

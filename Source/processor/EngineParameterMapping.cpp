@@ -60,3 +60,11 @@ bool applyEngineParameter (SorvanePluginStackData* sd, std::string_view paramete
 
     return false;
 }
+
+std::vector<std::string_view> engineParameterIDs()
+{
+    std::vector<std::string_view> ids;
+    for (const auto& mapping : engineMappings)
+        ids.push_back (mapping.parameterID);
+    return ids;
+}

@@ -47,9 +47,10 @@ Stereo noise (std::size_t frames, unsigned seed)
 class Device
 {
 public:
-    explicit Device (const std::map<std::string, float>& settings = {})
-        : handle (descriptor().instantiate (&descriptor(), rate, "", nullptr))
+    explicit Device (const std::map<std::string, float>& settings = {}, float presetChoice = 0.0f)
+        : handle (descriptor().instantiate (&descriptor(), rate, "", nullptr)), preset (presetChoice)
     {
+        descriptor().connect_port (handle, OutputDevicePorts::preset, &preset);
         for (std::size_t i = 0; i < OutputDevicePorts::controls.size(); ++i)
         {
             const auto found = settings.find (OutputDevicePorts::controls[i].parameterID);
@@ -86,6 +87,7 @@ public:
 
     LV2_Handle handle;
     std::array<float, OutputDevicePorts::controls.size()> controls {};
+    float preset;
     float latency = -1.0f;
 };
 
@@ -144,6 +146,18 @@ TEST (OutputDevice, ControlsActWithinTheAppsRanges)
 
     Device defaults, moved ({ { "cutoff", 8000.0f } });
     EXPECT_NE (defaults.process (music).left, moved.process (music).left) << "the cutoff control has no effect";
+}
+
+// A factory preset sets what the app's preset sets; the controls have no say
+// while it is chosen.
+TEST (OutputDevice, FactoryPresetReplacesTheControls)
+{
+    const auto music = noise (8 * block, 4);
+    Device preset ({}, 2.0f), presetAndControls ({ { "cutoff", 8000.0f }, { "width", 6.0f } }, 2.0f), none;
+    const auto output = preset.process (music);
+
+    expectSame (output, presetAndControls.process (music));
+    EXPECT_NE (output.left, none.process (music).left) << "the preset has no effect";
 }
 
 // The latency port tells the delay the listener hears: with the cross-feed

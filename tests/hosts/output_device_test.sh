@@ -5,8 +5,9 @@
 # driver and the graph's block size fixed. pw-play plays into "Sorvane",
 # pw-record records what reaches the sink; once aligned the recording must
 # equal sorvane-render of the same file at the same block size: with the
-# shipped settings, with settings changed in the file, and for a stream that
-# starts again after another one stopped mid-signal.
+# shipped settings, with settings changed in the file, with a factory preset
+# chosen in it, and for a stream that starts again after another one stopped
+# mid-signal.
 source "$(dirname "$0")/host_test_lib.sh"
 
 [ -d "${OUTPUT_DEVICE_BUNDLE:-}" ] || { echo "OUTPUT_DEVICE_BUNDLE is not set to the bundle" >&2; exit 1; }
@@ -162,6 +163,11 @@ if "$HOST_CHECK" compare "$scratch/shipped-reference.wav" "$scratch/changed-refe
     echo "the changed settings do not change the output; the comparison would prove nothing" >&2
     exit 1
 fi
+
+# A factory preset chosen in the file sounds as the app's preset does.
+sed 's/^\( *"preset" *= *\)0$/\12/' "$OUTPUT_DEVICE_CONF" >"$scratch/preset.conf"
+grep -q '^ *"preset" *= *2$' "$scratch/preset.conf" || { echo "the configuration has no preset line" >&2; exit 1; }
+check_device preset "$scratch/preset.conf" "$scratch/in.wav" --preset NATURAL
 
 # A stream cut off mid-signal, then a new one: the second must sound as if
 # it were the first. (That activate() itself starts the engine from silence
