@@ -3,7 +3,8 @@
 // the plain LV2 C interface: it provides urid:map, options and bounded block
 // length, connects the audio and control ports, and leaves both atom ports
 // unconnected. Processes a tone at several block sizes and fails unless the
-// output is finite and carries the tone.
+// output is finite and carries the tone and the latency port tells the
+// converters' delay.
 
 #include "lv2/atom/atom.h"
 #include "lv2/buf-size/buf-size.h"
@@ -117,6 +118,11 @@ int main (int argc, char* argv[])
 
     descriptor->deactivate (plugin);
     descriptor->cleanup (plugin);
+
+    // At 48 kHz the converters delay the signal by 35 frames; a host that
+    // compensates latency reads it from the latency port.
+    if (latency != 35.0f)
+        return fail ("the latency port says " + std::to_string (latency) + ", not 35 frames");
 
     // The tone's RMS is 0.18; the cross-feed keeps it within a few dB.
     const double rms = std::sqrt (outputEnergy / (2.0 * static_cast<double> (frames)));
