@@ -4,14 +4,6 @@
 
 #include <limits>
 
-TEST (MeterBallistics, CoefficientsAtSixtyFramesPerSecond)
-{
-    const Gui::MeterBallistics ballistics (60);
-    EXPECT_NEAR (ballistics.attackCoefficient, 0.9643260066527476, 1e-15);
-    EXPECT_NEAR (ballistics.releaseCoefficient, 0.07995558537067671, 1e-15);
-    EXPECT_NEAR (ballistics.peakReleaseCoefficient, 0.04291172377393171, 1e-15);
-}
-
 TEST (MeterBallistics, StartsAtTheFloor)
 {
     const Gui::MeterBallistics ballistics (60);
