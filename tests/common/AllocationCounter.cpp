@@ -25,14 +25,20 @@ void noteAllocation()
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 
+// The sanitizers own the allocator and report allocations through their
+// hooks. Their own pthread_mutex_lock must see every lock, so locks stay
+// uncounted there.
 extern "C" int __sanitizer_install_malloc_and_free_hooks (void (*) (const volatile void*, std::size_t), void (*) (const volatile void*));
 
 namespace
 {
-[[maybe_unused]] const int hooksInstalled = __sanitizer_install_malloc_and_free_hooks ([] (const volatile void*, std::size_t)
-                                                                                       { noteAllocation(); },
-                                                                                       nullptr);
+// Both hooks are required, or neither is installed.
+void onAllocation (const volatile void*, std::size_t) { noteAllocation(); }
+void onRelease (const volatile void*) {}
+[[maybe_unused]] const int hooksInstalled = __sanitizer_install_malloc_and_free_hooks (onAllocation, onRelease);
 } // namespace
+
+bool AllocationCounter::seesLocks() { return false; }
 
 #else
 
@@ -91,13 +97,6 @@ extern "C"
     void free (void* p) noexcept { __libc_free (p); }
 }
 
-#endif
-
-#if defined(__SANITIZE_THREAD__)
-// The thread sanitizer learns of every lock through its own pthread_mutex_lock:
-// locks stay uncounted there.
-bool AllocationCounter::seesLocks() { return false; }
-#else
 // The C library's own entry behind pthread_mutex_lock, under its other name.
 __asm__(".symver glibcMutexLock, __pthread_mutex_lock@GLIBC_2.2.5");
 extern "C" int glibcMutexLock (pthread_mutex_t*);
@@ -110,6 +109,7 @@ extern "C" int pthread_mutex_lock (pthread_mutex_t* mutex) noexcept
 }
 
 bool AllocationCounter::seesLocks() { return true; }
+
 #endif
 
 AllocationCounter::AllocationCounter()
