@@ -4,13 +4,23 @@
 # analysis, painting) under Xvfb against a JACK dummy server.
 #   scripts/measure-editor-cpu.sh [BUILD_DIR] [SECONDS]
 # Prints one line per view: the percentage of one core the app used.
+# VIEWS="settingsButton ..." measures other views.
 set -euo pipefail
 build=${1:-build/release}
 seconds=${2:-10}
-export HOST_CHECK="$build/tests/hosts/sorvane-host-check"
+export HOST_CHECK="$build/tests/hosts/sorvane-host-check_artefacts/Release/sorvane-host-check"
 export RENDER="$build/tools/render/sorvane-render"
 app="$build/Source/Sorvane_artefacts/Release/Standalone/Sorvane"
 source "$(dirname "$0")/../tests/hosts/host_test_lib.sh"
+
+# A screen larger than the window, so that all of it is drawn.
+start_xvfb() {
+    local display_file="$scratch/display"
+    background Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$display_file" 2>"$scratch/xvfb.log"
+    wait_for 20 test -s "$display_file"
+    export DISPLAY=":$(head -n 1 "$display_file")"
+    background matchbox-window-manager -use_titlebar no 2>"$scratch/wm.log"
+}
 
 "$HOST_CHECK" signal "$scratch/music.wav" "$rate" $((seconds + 6)) 0.5
 
@@ -19,7 +29,7 @@ start_jack
 
 ticks_of() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
-for view in lissajousButton polarSampleButton polarLevelButton spectrumButton; do
+for view in ${VIEWS:-lissajousButton polarSampleButton polarLevelButton spectrumButton}; do
     settings=()
     for other in lissajousButton polarSampleButton polarLevelButton spectrumButton settingsButton infoButton; do
         settings+=(--set "$other=$([ "$other" = "$view" ] && echo 1 || echo 0)")

@@ -2,15 +2,6 @@
 
 #include "ManualLocation.h"
 
-namespace
-{
-juce::URL pageOf (const juce::File& manual, const char* page, const char* anchor = nullptr)
-{
-    juce::URL url (manual.getChildFile (page));
-    return anchor != nullptr ? url.withAnchor (anchor) : url;
-}
-}
-
 void SorvanePluginAudioProcessorEditor::createInformationPage()
 {
     const std::pair<juce::Label*, const char*> notices[] {
@@ -38,21 +29,21 @@ void SorvanePluginAudioProcessorEditor::createInformationPage()
         addChildComponent (label);
     }
 
-    const auto manual = ManualLocation::find();
-    manualFound = manual != juce::File();
+    manualFound = ManualLocation::find() != juce::File();
 
-    const std::tuple<juce::HyperlinkButton*, const char*, juce::URL> links[] {
-        { &iosLink, "iOS", pageOf (manual, "phones.html", "ios") },
-        { &androidLink, "Android", pageOf (manual, "phones.html", "android") },
-        { &productLink, "LV2 / VST3", pageOf (manual, "hosts.html") },
-        { &makerLink, "Kestrin", pageOf (manual, "index.html") },
+    // The links got their pages at construction (assigning a URL copies an
+    // empty block in a way the framework's memory block does not allow).
+    const std::pair<juce::HyperlinkButton*, const char*> links[] {
+        { &iosLink, "iOS" },
+        { &androidLink, "Android" },
+        { &productLink, "LV2 / VST3" },
+        { &makerLink, "Kestrin" },
     };
 
-    for (const auto& [link, text, url] : links)
+    for (const auto& [link, text] : links)
     {
         link->setButtonText (text);
-        link->setURL (url);
-        link->setTooltip (url.toString (false));
+        link->setTooltip (link->getURL().toString (false));
         link->setFont (juce::Font (18.0f), false, juce::Justification::horizontallyCentred);
         link->setColour (juce::HyperlinkButton::textColourId, juce::Colours::lightblue);
         addChildComponent (link);

@@ -38,3 +38,17 @@ juce::File find()
     return findFrom (juce::File::getSpecialLocation (juce::File::currentExecutableFile), juce::File (SORVANE_SOURCE_MANUAL));
 }
 }
+
+namespace ManualLocation
+{
+juce::URL page (const char* fileName, const char* anchor)
+{
+    const auto manual = find();
+
+    if (manual == juce::File())
+        return {};
+
+    const juce::URL url (manual.getChildFile (fileName));
+    return anchor != nullptr ? url.withAnchor (anchor) : url;
+}
+}

@@ -9,6 +9,10 @@ namespace ManualLocation
 {
 juce::File find();
 
+/** A page of the found manual, optionally at an anchor; an empty URL when
+    there is no manual. */
+juce::URL page (const char* fileName, const char* anchor = nullptr);
+
 /** The same search from a given program or plug-in file and source folder. */
 juce::File findFrom (const juce::File& programFile, const juce::File& sourceManual);
 }

@@ -1,6 +1,7 @@
 #include "SorvanePluginPluginEditor.h"
 
 #include "EditorPictures.h"
+#include "ManualLocation.h"
 #include "WindowSize.h"
 #include "lookandfeel/Palette.h"
 
@@ -93,6 +94,10 @@ SorvanePluginAudioProcessorEditor::SorvanePluginAudioProcessorEditor (SorvanePlu
                         false,
                         true,
                         true)
+    , iosLink ("iOS", ManualLocation::page ("phones.html", "ios"))
+    , androidLink ("Android", ManualLocation::page ("phones.html", "android"))
+    , productLink ("LV2 / VST3", ManualLocation::page ("hosts.html"))
+    , makerLink ("Kestrin", ManualLocation::page ("index.html"))
     , valueTreeState (tree)
 {
     vectorscopeContainer.setSize (250, 240);

@@ -22,6 +22,10 @@
 //       finds in the format's default folders; fails when there is none
 //   standalone-settings SETTINGS STATE RATE BLOCK
 //       writes the app's settings file: JACK, unmuted input, STATE restored
+//   editor FORMAT PLUGIN LV2FOLDER
+//       opens the plug-in's window on the display, as a host shows it, and
+//       checks that it comes up inside the editor's size limits (a
+//       full-screen window manager may enlarge it)
 //   compare REFERENCE CANDIDATE MAXLAG TOLERANCE
 //       aligns by cross-correlation and fails when the difference exceeds TOLERANCE
 namespace
@@ -73,6 +77,29 @@ int host (const juce::StringArray& args)
     auto restored = HostedPlugin::load (format, args[2], juce::File (args[3]), rate, blockSize);
     restored->setStateInformation (state.getData(), (int) state.getSize());
     WavFiles::write (juce::File (args[6]), HostedPlugin::process (*restored, input, rate, blockSize), rate);
+    return 0;
+}
+
+int editor (const juce::StringArray& args)
+{
+    auto plugin = HostedPlugin::load (args[1], args[2], juce::File (args[3]), 48000.0, 512);
+    std::unique_ptr<juce::AudioProcessorEditor> window (plugin->createEditorIfNeeded());
+
+    if (window == nullptr)
+        throw std::runtime_error ("the plug-in offers no window");
+
+    window->setVisible (true);
+    window->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (1500);
+
+    const auto size = window->getLocalBounds();
+    std::cout << args[1] << " window: " << size.getWidth() << " x " << size.getHeight() << "\n";
+    window.reset();
+    plugin.reset();
+
+    if (size.getWidth() < 760 || size.getHeight() < 650 || size.getWidth() > 1400 || size.getHeight() > 900)
+        throw std::runtime_error ("the window is not between 760 x 650 and 1400 x 900");
+
     return 0;
 }
 
@@ -175,6 +202,8 @@ int main (int argc, char* argv[])
             return find (args);
         if (args[0] == "standalone-settings" && args.size() == 5)
             return standaloneSettings (args);
+        if (args[0] == "editor" && args.size() == 4)
+            return editor (args);
         if (args[0] == "compare" && args.size() == 5)
             return compare (args);
 

@@ -120,6 +120,21 @@ play_and_record() {
     return 1
 }
 
+# Whether the display shows the editor: a window named $1 (a full-screen
+# window manager may enlarge it) or, with no name given, a plug-in's own
+# window inside its host's, at least 760 x 650.
+editor_window_shown() {
+    # The tree changes while xwininfo walks it, which it may report as an error.
+    local tree
+    tree=$(xwininfo -root -tree 2>/dev/null || true)
+    printf '%s\n' "$tree" | grep -F -- "$1" | grep -Eo ' [0-9]+x[0-9]+\+' | tr 'x+' '  ' |
+        awk '$1 >= 760 && $2 >= 650 { found = 1 } END { exit !found }'
+}
+
+expect_editor_window() {
+    wait_for 20 editor_window_shown "${1:-}" || { xwininfo -root -tree >&2; return 1; }
+}
+
 # The test material: 2 s of noise and tones between 0.5 s of silence each side.
 make_input() {
     "$HOST_CHECK" signal "$1" "$rate" 2 0.5

@@ -27,6 +27,7 @@ start_jack
 uri=$(LV2_PATH="$(dirname "$LV2_BUNDLE")" lv2ls)
 LV2_PATH="$(dirname "$LV2_BUNDLE")" background jalv.gtk3 -n "$client" "${jalv_options[@]}" "$uri" >"$scratch/jalv.log" 2>&1
 wait_for_port "$client:audio_out_2" 30
+expect_editor_window '"Sorvane"'
 
 play_and_record "$scratch/in.wav" "$scratch/jalv.wav" "$client:audio_in_%d" "$client:audio_out_%d" 8
 "$HOST_CHECK" compare "$scratch/reference.wav" "$scratch/jalv.wav" "$period" "$tolerance"

@@ -46,3 +46,8 @@ check_host() {
 
 check_host VST3 "$vst3_bundle" "${vst3_settings[@]}"
 check_host LV2 "$lv2_uri" "${lv2_settings[@]}"
+
+# Each format's window, as a host shows it on a display.
+start_xvfb
+"$HOST_CHECK" editor VST3 "$vst3_bundle" "$(dirname "$LV2_BUNDLE")"
+"$HOST_CHECK" editor LV2 "$lv2_uri" "$(dirname "$LV2_BUNDLE")"

@@ -19,6 +19,7 @@ start_xvfb
 start_jack
 background "$STANDALONE" >"$scratch/app.log" 2>&1
 wait_for_connection "$client:out_2" 30
+expect_editor_window '"Sorvane"'
 
 play_and_record "$scratch/in.wav" "$scratch/app.wav" "$client:in_%d" "$client:out_%d" 8
 "$HOST_CHECK" compare "$scratch/reference.wav" "$scratch/app.wav" "$period" "$tolerance"
