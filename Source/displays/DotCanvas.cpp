@@ -110,18 +110,19 @@ void DotCanvas::end (juce::Graphics& g)
 {
     pixels.reset();
 
-    juce::RectangleList<int> drawn;
+    juce::Rectangle<int> drawn;
     for (size_t band = 0; band < dirtyBands.size(); ++band)
         if (const auto& span = dirtyBands[band]; ! span.isEmpty())
-            drawn.addWithoutMerging ({ span.left, (int) band * bandHeight, span.right - span.left, bandHeight });
+            drawn = drawn.getUnion ({ span.left, (int) band * bandHeight, span.right - span.left, bandHeight });
 
     if (drawn.isEmpty())
         return;
 
-    // Images take the opacity of the context's colour: the dots carry
-    // their own alpha, whatever was drawn before them.
+    // One rectangle around everything drawn: the framework composites it
+    // faster than a clip of many bands. Images take the opacity of the
+    // context's colour: the dots carry their own alpha, whatever was drawn
+    // before them.
     juce::Graphics::ScopedSaveState saved (g);
     g.setOpacity (1.0f);
-    if (g.reduceClipRegion (drawn))
-        g.drawImageAt (image, 0, 0);
+    g.drawImage (image, drawn.getX(), drawn.getY(), drawn.getWidth(), drawn.getHeight(), drawn.getX(), drawn.getY(), drawn.getWidth(), drawn.getHeight());
 }
