@@ -248,23 +248,28 @@ TEST (EngineBridge, ReleaseEndsTheInstance)
 }
 
 /** The first call sets the engine up on the audio thread while a parameter
-    may change on another: the thread sanitizer sees any plain value they share. */
+    changes on another: the thread sanitizer sees any plain value they share. */
 TEST (EngineBridge, FirstUseOnTheAudioThreadRacesNoParameterChange)
 {
     BridgedEngine bridged;
     bridged.engine().initState = 0;
-    std::atomic<bool> processed { false };
+    std::atomic<bool> changing { false }, processed { false };
 
     std::thread audio ([&]
                        {
                            auto samples = ramp (64, 0.1);
+                           while (! changing.load())
+                               std::this_thread::yield();
                            int n = 64, outLeft = 0, outRight = 0;
                            processEntryPoint (&bridged.stackData, n, samples.data(), &n, samples.data(), &n, samples.data(), &outLeft, samples.data(), &outRight);
                            processed = true; });
 
+    // Every change from here on is unordered with the audio thread's first call.
     float cutoff = 800.0f;
-    while (! processed.load())
+    changing = true;
+    do
         bridged.listener.parameterChanged ("cutoff", cutoff += 1.0f);
+    while (! processed.load());
     audio.join();
 
     EXPECT_EQ (bridged.engine().initState.load(), 1);
