@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Draws the manual's pictures (docs/images/) with sorvane-snapshot, from the
-# demo piece three seconds in: the whole window once, then the parts the
-# pages describe, cut from the compact window; and the app's input-mute
+# Draws the manual's and the README's pictures (docs/images/) with
+# sorvane-snapshot, from the demo piece three seconds in: the whole window
+# once, then the parts the pages describe, cut from the compact window; each
+# view at the largest size for the README; and the app's input-mute
 # notice, from the app itself on a virtual display. Needs ImageMagick, xvfb
 # and matchbox-window-manager, and a build of the tools and the app:
 #   cmake --build --preset release --target sorvane-snapshot demo-signal Sorvane_Standalone
@@ -52,6 +53,14 @@ done
 # The same window with Sorvane bypassed: the stereo picture it starts from.
 window vectorscope "$work/bypassed.png" --set bypass=1
 convert "$work/bypassed.png" -crop 510x352+125+115 +repage -strip "$images/view-vectorscope-bypassed.png"
+
+# The README's pictures: every view at the largest window size, and the
+# compact window, as JPEG to keep the repository small.
+for view in vectorscope polar-sample polar-level spectrum settings info; do
+    "$snapshot" "$work/demo.wav" "$work/large-$view.png" --view "$view" --size 1400x900 --at 3.1 --force
+    convert "$work/large-$view.png" -strip -quality 88 "$images/readme-$view.jpg"
+done
+convert "$work/window.png" -strip -quality 88 "$images/readme-compact.jpg"
 
 # The top of the app's window on its first start, with the notice: a screen
 # just the window's compact size, which the window manager fills. The app

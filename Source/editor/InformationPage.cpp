@@ -53,10 +53,9 @@ void SorvanePluginAudioProcessorEditor::createInformationPage()
         { &promoLabel1, "Cross-feed for headphones\n\nSorvane is made by" },
         { &promoLabel2, "Listening on a phone? Prepare your files with sorvane-render:" },
         { &promoLabel3, "Sorvane also runs in your audio software as a plug-in:" },
-        { &infoText1, "Headphones give each ear only its own channel \xe2\x80\x94 "
-                      "Sorvane lets each ear hear the other side too, softer and duller, as from loudspeakers \xe2\x80\x94 "
-                      "A high shelf keeps it clear \xe2\x80\x94 "
-                      "Hard-panned sounds stop pulling at one ear." },
+        { &infoText1, "Headphones give each ear only its own channel. "
+                      "Sorvane lets each ear hear the other side too, softer and duller, as from loudspeakers; "
+                      "a high shelf keeps it clear, and hard-panned sounds stop pulling at one ear." },
         { &infoText2, "Three places to start:" },
         { &infoText3, " - Feedback: how loud the other channel is in each ear." },
         { &infoText4, " - Cutoff: above this frequency the other channel fades." },
