@@ -17,14 +17,6 @@ Setting parseSetting (const juce::String& text)
     return { text.substring (0, equals), text.substring (equals + 1) };
 }
 
-std::pair<juce::String, std::optional<juce::String>> splitInlineValue (const juce::String& argument)
-{
-    if (argument.startsWith ("--") && argument.containsChar ('='))
-        return { argument.upToFirstOccurrenceOf ("=", false, false), argument.fromFirstOccurrenceOf ("=", false, false) };
-
-    return { argument, std::nullopt };
-}
-
 void apply (juce::AudioProcessor& processor, const juce::String& presetName, const std::vector<Setting>& settings)
 {
     if (presetName.isNotEmpty())

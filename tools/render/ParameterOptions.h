@@ -2,7 +2,6 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,9 +13,6 @@ using Setting = std::pair<juce::String, juce::String>;
 
 /** Splits "ID=VALUE"; throws UsageError when there is no ID. */
 Setting parseSetting (const juce::String& text);
-
-/** Splits "--name=value" into its two halves; other arguments come back unchanged. */
-std::pair<juce::String, std::optional<juce::String>> splitInlineValue (const juce::String& argument);
 
 /** The preset first (when named), then the settings in command-line order.
     Throws UsageError for an unknown preset, ID or value. */

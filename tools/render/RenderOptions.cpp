@@ -1,5 +1,6 @@
 #include "RenderOptions.h"
 
+#include "CommandLineScan.h"
 #include "ParameterOptions.h"
 #include "UsageError.h"
 
@@ -55,43 +56,13 @@ void checkPositionalCount (RenderOptions& options, const juce::StringArray& posi
 RenderOptions parseRenderArguments (const juce::StringArray& arguments)
 {
     RenderOptions options;
-    juce::StringArray positional;
-    bool optionsEnded = false;
+    const auto scan = CommandLineScan::of (arguments,
+                                           { "--preset", "--set", "--state", "--save-state", "--block", "--bits" },
+                                           { "--force", "--quiet", "--list-params", "--help", "-h" });
 
-    for (int i = 0; i < arguments.size(); ++i)
+    for (const auto& [name, value] : scan.options)
     {
-        const auto [name, inlineValue] = ParameterOptions::splitInlineValue (arguments[i]);
-
-        if (optionsEnded || ! name.startsWith ("-") || name == "-")
-        {
-            positional.add (arguments[i]);
-            continue;
-        }
-
-        const auto takesValue = juce::StringArray { "--preset", "--set", "--state", "--save-state", "--block", "--bits" }.contains (name);
-        const auto takesNone = juce::StringArray { "--force", "--quiet", "--list-params", "--help", "-h", "--" }.contains (name);
-
-        if (! takesValue && ! takesNone)
-            fail ("unknown option \"" + name + "\" (--help lists the options)");
-
-        if (takesNone && inlineValue.has_value())
-            fail (name + " takes no value");
-
-        juce::String value;
-
-        if (takesValue)
-        {
-            if (inlineValue.has_value())
-                value = *inlineValue;
-            else if (i + 1 < arguments.size())
-                value = arguments[++i];
-            else
-                fail (name + " needs a value");
-        }
-
-        if (name == "--")
-            optionsEnded = true;
-        else if (name == "--help" || name == "-h")
+        if (name == "--help" || name == "-h")
             options.mode = RenderOptions::Mode::help;
         else if (name == "--list-params")
             options.mode = options.mode == RenderOptions::Mode::help ? options.mode : RenderOptions::Mode::listParameters;
@@ -114,7 +85,7 @@ RenderOptions parseRenderArguments (const juce::StringArray& arguments)
     }
 
     if (options.mode == RenderOptions::Mode::render)
-        checkPositionalCount (options, positional);
+        checkPositionalCount (options, scan.positional);
 
     return options;
 }

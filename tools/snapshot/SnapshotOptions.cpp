@@ -1,5 +1,6 @@
 #include "SnapshotOptions.h"
 
+#include "CommandLineScan.h"
 #include "UsageError.h"
 
 namespace
@@ -56,43 +57,13 @@ double parseSeconds (const juce::String& text)
 SnapshotOptions parseSnapshotArguments (const juce::StringArray& arguments)
 {
     SnapshotOptions options;
-    juce::StringArray positional;
-    bool optionsEnded = false;
+    const auto scan = CommandLineScan::of (arguments,
+                                           { "--view", "--size", "--preset", "--set", "--at" },
+                                           { "--force", "--help", "-h" });
 
-    for (int i = 0; i < arguments.size(); ++i)
+    for (const auto& [name, value] : scan.options)
     {
-        const auto [name, inlineValue] = ParameterOptions::splitInlineValue (arguments[i]);
-
-        if (optionsEnded || ! name.startsWith ("-") || name == "-")
-        {
-            positional.add (arguments[i]);
-            continue;
-        }
-
-        const auto takesValue = juce::StringArray { "--view", "--size", "--preset", "--set", "--at" }.contains (name);
-        const auto takesNone = juce::StringArray { "--force", "--help", "-h", "--" }.contains (name);
-
-        if (! takesValue && ! takesNone)
-            fail ("unknown option \"" + name + "\" (--help lists the options)");
-
-        if (takesNone && inlineValue.has_value())
-            fail (name + " takes no value");
-
-        juce::String value;
-
-        if (takesValue)
-        {
-            if (inlineValue.has_value())
-                value = *inlineValue;
-            else if (i + 1 < arguments.size())
-                value = arguments[++i];
-            else
-                fail (name + " needs a value");
-        }
-
-        if (name == "--")
-            optionsEnded = true;
-        else if (name == "--help" || name == "-h")
+        if (name == "--help" || name == "-h")
             options.help = true;
         else if (name == "--force")
             options.force = true;
@@ -111,11 +82,11 @@ SnapshotOptions parseSnapshotArguments (const juce::StringArray& arguments)
     if (options.help)
         return options;
 
-    if (positional.size() != 2)
+    if (scan.positional.size() != 2)
         fail ("expected an input file and an output picture (sorvane-snapshot IN.wav OUT.png [options]; --help shows them)");
 
-    options.inputPath = positional[0];
-    options.outputPath = positional[1];
+    options.inputPath = scan.positional[0];
+    options.outputPath = scan.positional[1];
 
     if (! options.outputPath.endsWithIgnoreCase (".png"))
         fail ("the picture is written as PNG: its name must end in .png, not \"" + options.outputPath + "\"");
