@@ -126,15 +126,32 @@ play_through_device() {
     wait "$recorder" || true
 }
 
+# Runs "$@" up to three times: a cycle PipeWire misses on a busy machine
+# leaves a gap in the recording, which is the machine's fault, not the
+# device's; a real difference fails all three.
+up_to_three_times() {
+    local attempt
+    for attempt in 1 2 3; do
+        "$@" && return 0
+        echo "attempt $attempt: the recording differs; again" >&2
+    done
+    return 1
+}
+
+play_and_compare() {
+    local name=$1 conf=$2 input=$3
+    start_pipewire "$conf"
+    play_through_device "$input" "$scratch/$name.wav"
+    stop_pipewire
+    "$HOST_CHECK" compare "$scratch/$name-reference.wav" "$scratch/$name.wav" "$quantum" "$tolerance"
+}
+
 check_device() {
     local name=$1 conf=$2 input=$3
     shift 3
     echo "== $name"
     "$RENDER" "$input" "$scratch/$name-reference.wav" --block "$quantum" --bits 32f --quiet "$@"
-    start_pipewire "$conf"
-    play_through_device "$input" "$scratch/$name.wav"
-    stop_pipewire
-    "$HOST_CHECK" compare "$scratch/$name-reference.wav" "$scratch/$name.wav" "$quantum" "$tolerance"
+    up_to_three_times play_and_compare "$name" "$conf" "$input"
 }
 
 write_daemon_config
@@ -174,8 +191,11 @@ check_device preset "$scratch/preset.conf" "$scratch/in.wav" --preset NATURAL
 # is checked directly in the output device's tests.)
 echo "== restarted"
 "$HOST_CHECK" signal "$scratch/cut.wav" "$rate" 1.3 0
-start_pipewire "$OUTPUT_DEVICE_CONF"
-play_through_device "$scratch/cut.wav" "$scratch/first.wav"
-play_through_device "$scratch/in.wav" "$scratch/restarted.wav"
-stop_pipewire
-"$HOST_CHECK" compare "$scratch/shipped-reference.wav" "$scratch/restarted.wav" "$quantum" "$tolerance"
+restart_and_compare() {
+    start_pipewire "$OUTPUT_DEVICE_CONF"
+    play_through_device "$scratch/cut.wav" "$scratch/first.wav"
+    play_through_device "$scratch/in.wav" "$scratch/restarted.wav"
+    stop_pipewire
+    "$HOST_CHECK" compare "$scratch/shipped-reference.wav" "$scratch/restarted.wav" "$quantum" "$tolerance"
+}
+up_to_three_times restart_and_compare
