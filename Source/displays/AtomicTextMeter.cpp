@@ -15,7 +15,11 @@ AtomicTextMeter::~AtomicTextMeter() = default;
 
 void AtomicTextMeter::timerCallback()
 {
-    repaint();
+    // Most readings round to the number already shown.
+    const auto reading = valueSource();
+
+    if (readoutText (reading) != readoutText (value) || (reading >= 0.0f) != (value >= 0.0f))
+        repaint();
 }
 
 void AtomicTextMeter::paint (juce::Graphics& g)

@@ -7,8 +7,8 @@
 namespace Gui
 {
 /** A level in dB as a whole number, red from 0 dB up. Reads valueSource
-    on every paint and repaints about twelve times a second, slow enough
-    to read. Message thread only.
+    on every paint, and about twelve times a second (slow enough to read)
+    repaints when the number or its colour would change. Message thread only.
 */
 class AtomicTextMeter : public juce::Component, private juce::Timer
 {

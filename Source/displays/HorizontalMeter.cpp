@@ -1,5 +1,7 @@
 #include "HorizontalMeter.h"
 
+#include <cmath>
+
 namespace Gui
 {
 namespace
@@ -27,7 +29,57 @@ HorizontalMeter::~HorizontalMeter() = default;
 
 void HorizontalMeter::timerCallback()
 {
-    repaint();
+    const auto changed = advanceFrame();
+
+    if (! changed.isEmpty())
+        repaint (changed);
+}
+
+juce::Rectangle<int> HorizontalMeter::advanceFrame()
+{
+    const auto barBefore = barHeight();
+    const auto peakBefore = ballistics.displayedPeak;
+
+    ballistics.advance (valueSource());
+
+    juce::Rectangle<int> changed;
+
+    if (! hideBar && barHeight() != barBefore)
+        changed = barChange (barBefore, barHeight());
+
+    // The colour turns at 0 dB, the text with its first decimal.
+    if (showValue && ballistics.displayedPeak != peakBefore
+        && (juce::String (ballistics.displayedPeak, 1) != juce::String (peakBefore, 1) || (ballistics.displayedPeak >= 0.0f) != (peakBefore >= 0.0f)))
+        changed = changed.getUnion (peakTextArea());
+
+    return changed;
+}
+
+float HorizontalMeter::barHeight() const
+{
+    // -100 dB keeps a 6-pixel stub; the bar reaches the top a few dB
+    // above 0. Out-of-range values stay inside the meter.
+    const auto h = (float) getHeight();
+    const auto innerHeight = (float) juce::jmax (getHeight() - 4, 0);
+    return juce::jlimit (0.0f, innerHeight, (ballistics.level + 100.0f) * (h - 6.0f) / 106.0f + 6.0f);
+}
+
+juce::Rectangle<int> HorizontalMeter::barChange (float from, float to) const
+{
+    // The rows between the two tops, and below them the rounded corners
+    // (which reach the bottom ones while the bar is short), with a row
+    // either side for the edges' smoothing.
+    const auto bottom = (float) juce::jmax (getHeight() - 4, 0) + 2.0f;
+    const auto top = std::floor (bottom - juce::jmax (from, to)) - 1.0f;
+    const auto lowest = std::ceil (bottom - juce::jmin (from, to) + 2.0f * cornerSize) + 1.0f;
+    return juce::Rectangle<int> (0, (int) top, getWidth(), (int) (lowest - top)).getIntersection (getLocalBounds());
+}
+
+juce::Rectangle<int> HorizontalMeter::peakTextArea() const
+{
+    // One 12-pixel line at the bottom of the area the text is fitted in,
+    // which ends 4 pixels above the meter's foot; a spare row either side.
+    return juce::Rectangle<int> (0, getHeight() - 4 - 12 - 2, getWidth(), 12 + 4).getIntersection (getLocalBounds());
 }
 
 void HorizontalMeter::resized()
@@ -54,16 +106,8 @@ juce::Image HorizontalMeter::imageOf (const juce::ColourGradient& gradient) cons
 
 void HorizontalMeter::paint (juce::Graphics& g)
 {
-    ballistics.advance (valueSource());
-
-    // -100 dB keeps a 6-pixel stub; the bar reaches the top a few dB
-    // above 0. Out-of-range values stay inside the meter.
-    const auto h = (float) getHeight();
-    const auto innerHeight = (float) juce::jmax (getHeight() - 4, 0);
-    const auto barHeight = juce::jlimit (0.0f, innerHeight, (ballistics.level + 100.0f) * (h - 6.0f) / 106.0f + 6.0f);
-
     if (! hideBar)
-        paintBar (g, barHeight);
+        paintBar (g, barHeight());
 
     if (showValue)
         paintPeakValue (g);

@@ -12,7 +12,8 @@ namespace Gui
 /** A level bar growing upward from the bottom, with peak hold; it can
     also be drawn twice with a more opaque overlay, or hidden so that only
     the held peak shows as a number. Reads its level in dB from
-    valueSource on every paint and repaints 60 times a second.
+    valueSource 60 times a second and repaints only the rows whose drawing
+    changed, so that a still meter costs nothing to draw.
     Message thread only.
 */
 class HorizontalMeter : public juce::Component, private juce::Timer
@@ -24,8 +25,15 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
+    /** Moves the ballistics on by one frame and returns the area whose
+        drawing changed, empty when the picture stays the same. */
+    juce::Rectangle<int> advanceFrame();
+
 private:
     void timerCallback() override;
+    float barHeight() const;
+    juce::Rectangle<int> barChange (float from, float to) const;
+    juce::Rectangle<int> peakTextArea() const;
     void paintBar (juce::Graphics&, float barHeight);
     juce::Image imageOf (const juce::ColourGradient&) const;
     void paintPeakValue (juce::Graphics&);

@@ -106,6 +106,9 @@ SorvanePluginAudioProcessorEditor::SorvanePluginAudioProcessorEditor (SorvanePlu
 
     createPictures();
 
+    // The backdrop covers every pixel, so the window need not fill behind it.
+    setOpaque (true);
+
     startTimeMs = juce::Time::getMillisecondCounterHiRes();
     startTimer (16);
 

@@ -58,6 +58,32 @@ void peakValueMeter (benchmark::State& state)
     paintRepeatedly (state, meter, 30, 223);
 }
 
+// What a meter costs per frame on screen: its ballistics move on, then only
+// the area it asks for is drawn.
+void meterFrames (benchmark::State& state, bool doubleFill, bool hideBar, bool showValue)
+{
+    Gui::HorizontalMeter meter (movingLevel(), doubleFill, hideBar, showValue);
+    meter.setSize (30, 223);
+    juce::Image image (juce::Image::ARGB, 30, 223, true, juce::SoftwareImageType());
+
+    for (auto _ : state)
+    {
+        const auto changed = meter.advanceFrame();
+
+        if (changed.isEmpty())
+            continue;
+
+        juce::Graphics g (image);
+        g.reduceClipRegion (changed);
+        meter.paintEntireComponent (g, false);
+        benchmark::DoNotOptimize (image.getPixelData());
+    }
+}
+
+void barMeterFrame (benchmark::State& state) { meterFrames (state, false, false, false); }
+void doubleFilledBarMeterFrame (benchmark::State& state) { meterFrames (state, true, false, false); }
+void peakValueMeterFrame (benchmark::State& state) { meterFrames (state, false, true, true); }
+
 void numericReadout (benchmark::State& state)
 {
     Gui::AtomicTextMeter readout (movingLevel());
@@ -126,6 +152,9 @@ void label (benchmark::State& state)
 BENCHMARK (barMeter);
 BENCHMARK (doubleFilledBarMeter);
 BENCHMARK (peakValueMeter);
+BENCHMARK (barMeterFrame);
+BENCHMARK (doubleFilledBarMeterFrame);
+BENCHMARK (peakValueMeterFrame);
 BENCHMARK (numericReadout);
 BENCHMARK (meterScale);
 BENCHMARK (polarityIndicator);

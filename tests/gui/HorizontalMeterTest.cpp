@@ -18,7 +18,9 @@ struct SettledMeter
         meter.setSize (width, height);
 
         for (auto frame = 0; frame < 60; ++frame)
-            image = ImageProbe::snapshot (meter);
+            meter.advanceFrame();
+
+        image = ImageProbe::snapshot (meter);
     }
 
     Gui::HorizontalMeter meter;
@@ -204,6 +206,84 @@ TEST (HorizontalMeter, TinyMetersPaintWithoutError)
         juce::Graphics g (image);
 
         for (auto frame = 0; frame < 6; ++frame)
+        {
+            meter.advanceFrame();
             meter.paint (g);
+        }
+    }
+}
+
+namespace
+{
+// Pixels of two same-sized images that differ, as the smallest rectangle.
+juce::Rectangle<int> differingArea (const juce::Image& a, const juce::Image& b)
+{
+    juce::Rectangle<int> area;
+
+    for (auto y = 0; y < a.getHeight(); ++y)
+        for (auto x = 0; x < a.getWidth(); ++x)
+            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                area = area.getUnion ({ x, y, 1, 1 });
+
+    return area;
+}
+}
+
+TEST (HorizontalMeter, AsksToRepaintOnlyWhatItsFrameChanged)
+{
+    struct Case
+    {
+        const char* kind;
+        bool doubleFill, hideBar, showValue;
+    };
+
+    const Case cases[] {
+        { "bar", false, false, false },
+        { "doubled bar", true, false, false },
+        { "peak number", false, true, true },
+    };
+
+    // Rises, holds, falls slowly, then settles on the floor.
+    const auto levelAt = [] (int frame)
+    {
+        if (frame < 10)
+            return -100.0f + 9.0f * (float) frame;
+        if (frame < 40)
+            return -12.0f + 0.01f * (float) (frame % 2);
+        if (frame < 120)
+            return -30.0f;
+        return -100.0f;
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.kind);
+        auto frame = 0;
+        Gui::HorizontalMeter meter ([&frame, &levelAt]
+                                    { return levelAt (frame); },
+                                    c.doubleFill,
+                                    c.hideBar,
+                                    c.showValue);
+        meter.setSize (30, 223);
+        auto before = ImageProbe::snapshot (meter);
+        auto repaints = 0;
+
+        for (; frame < 1200; ++frame)
+        {
+            SCOPED_TRACE (frame);
+            const auto asked = meter.advanceFrame();
+            const auto after = ImageProbe::snapshot (meter);
+            const auto changed = differingArea (before, after);
+
+            EXPECT_TRUE (changed.isEmpty() || asked.contains (changed)) << asked.toString() << " misses " << changed.toString();
+            // A change is a band a few rows deep, never the whole meter.
+            EXPECT_LT (asked.getHeight(), c.hideBar ? 20 : 60);
+            repaints += asked.isEmpty() ? 0 : 1;
+            before = after;
+        }
+
+        // Once settled on the floor, frames ask for nothing at all.
+        EXPECT_TRUE (meter.advanceFrame().isEmpty());
+        EXPECT_LT (repaints, 1200);
     }
 }
