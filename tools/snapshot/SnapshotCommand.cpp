@@ -4,6 +4,7 @@
 #include "AudioFiles.h"
 #include "OutputPathCheck.h"
 #include "UsageError.h"
+#include "displays/HorizontalMeter.h"
 #include "processor/SorvanePluginPluginProcessor.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -22,6 +23,17 @@ constexpr double settleSeconds = 1.0;
 juce::File fileFromArgument (const juce::String& path)
 {
     return juce::File::getCurrentWorkingDirectory().getChildFile (path);
+}
+
+// Without a message loop the framework's timer thread never starts, so the
+// level meters, which move on their timers, are moved on here once a frame.
+void advanceMeters (juce::Component& component)
+{
+    if (auto* meter = dynamic_cast<Gui::HorizontalMeter*> (&component))
+        meter->advanceFrame();
+
+    for (auto* child : component.getChildren())
+        advanceMeters (*child);
 }
 
 void setPlain (juce::AudioProcessor& processor, const juce::String& id, float value)
@@ -45,8 +57,8 @@ void chooseWindow (juce::AudioProcessor& processor, const SnapshotOptions& optio
 }
 
 /** Plays the file's first `frames` frames, stereo (a mono file on both sides),
-    drawing the window about sixty times a second while it settles: meters
-    move as they are painted. */
+    moving the meters on and drawing the window about sixty times a second
+    while it settles, as a shown window would. */
 void play (juce::AudioProcessor& processor, juce::AudioProcessorEditor& editor, juce::AudioFormatReader& reader, juce::int64 frames)
 {
     constexpr double frameMs = 1000.0 / 60.0;
@@ -88,6 +100,7 @@ void play (juce::AudioProcessor& processor, juce::AudioProcessorEditor& editor, 
 
             if (juce::Time::getMillisecondCounterHiRes() >= nextFrameMs)
             {
+                advanceMeters (editor);
                 editor.createComponentSnapshot (editor.getLocalBounds());
                 nextFrameMs += frameMs;
             }
