@@ -35,8 +35,7 @@ void PolarLevelContainer::resized()
 
 void PolarLevelContainer::updateIndicators()
 {
-    polarityLine.value = polarLevel.getCorrelation();
-    polarityLine.repaint();
+    PolarityIndicator::show (polarityLine, polarLevel.getCorrelation());
 
     const auto running = polarLevel.isRunning();
     const auto left = running ? linear (polarLevel.getSmoothedDbLeft()) : 0.0f;

@@ -34,7 +34,6 @@ void PolarSampleContainer::timerCallback()
 
 void PolarSampleContainer::updateIndicators()
 {
-    polarityLine.value = polarSample.getCorrelation();
-    polarityLine.repaint();
+    PolarityIndicator::show (polarityLine, polarSample.getCorrelation());
     balance.value = BalanceBar::follow (balance.value, polarSample.getLevelLeft(), polarSample.getLevelRight());
 }

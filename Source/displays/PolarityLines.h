@@ -9,6 +9,22 @@
 namespace PolarityIndicator
 {
 void paint (juce::Graphics&, int height, float value);
+
+/** Where the drawing differs between two readings: around the dot's old
+    and new places, empty when both readings draw the same. */
+juce::Rectangle<int> changedArea (int height, float from, float to);
+
+/** Writes a reading into an indicator and repaints only where it changed,
+    so that the scale and what lies behind it are not redrawn every frame. */
+template <typename Indicator>
+void show (Indicator& indicator, float reading)
+{
+    const auto changed = changedArea (indicator.getHeight(), indicator.value, reading);
+    indicator.value = reading;
+
+    if (! changed.isEmpty())
+        indicator.repaint (changed);
+}
 }
 
 class PolarityLine : public juce::Component

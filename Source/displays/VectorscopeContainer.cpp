@@ -35,7 +35,6 @@ void VectorscopeContainer::resized()
 
 void VectorscopeContainer::updateIndicators()
 {
-    polarityLine.value = scope.getCorrelation();
-    polarityLine.repaint();
+    PolarityIndicator::show (polarityLine, scope.getCorrelation());
     balance.value = BalanceBar::follow (balance.value, scope.getLevelLeft(), scope.getLevelRight());
 }

@@ -84,3 +84,42 @@ TEST (PolarityIndicators, ReadingsOffTheScaleStayOnIt)
         EXPECT_NEAR (dot->toFloat().getCentreY(), y, 0.6f);
     }
 }
+
+TEST (PolarityIndicators, ANewReadingRepaintsOnlyAroundTheDot)
+{
+    const auto nan = std::numeric_limits<float>::quiet_NaN();
+    const std::pair<float, float> cases[] {
+        { 0.3f, 0.3f },
+        { 0.0f, 0.0f },
+        { nan, nan },
+        { 0.3f, 0.31f },
+        { 0.3f, -0.7f },
+        { 0.0f, 0.5f },
+        { -0.5f, 0.0f },
+        { 0.2f, nan },
+        { 1.0f, 3.0f },
+        { -1.0f, 1.0f },
+    };
+
+    for (const auto& [from, to] : cases)
+    {
+        SCOPED_TRACE (juce::String (from) + " to " + juce::String (to));
+        const auto before = drawIndicator<PolarityLine> (from);
+        const auto after = drawIndicator<PolarityLine> (to);
+        const auto asked = PolarityIndicator::changedArea (200, from, to);
+
+        for (auto y = 0; y < 200; ++y)
+            for (auto x = 0; x < 40; ++x)
+            {
+                if (before.getPixelAt (x, y) != after.getPixelAt (x, y))
+                {
+                    ASSERT_TRUE (asked.contains (x, y)) << x << ", " << y << " outside " << asked.toString();
+                }
+            }
+
+        // Never more than the two dots' places.
+        EXPECT_LE (asked.getWidth(), 8);
+    }
+
+    EXPECT_TRUE (PolarityIndicator::changedArea (200, 0.3f, 0.3f).isEmpty());
+}
