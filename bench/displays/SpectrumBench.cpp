@@ -3,6 +3,7 @@
 // and largest size in the editor. Afterwards it prints the share of one core
 // the analyser takes at 48 kHz, analysis and painting together.
 
+#include "ShareOfCoreReport.h"
 #include "displays/FFTComponent.h"
 #include "displays/SpectrumAnalysis.h"
 
@@ -175,20 +176,6 @@ void paintNewFrame (benchmark::State& state)
 }
 
 /** Keeps each run's CPU time per iteration, in nanoseconds, by name. */
-class CollectingReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns (const std::vector<Run>& runs) override
-    {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                nanoseconds[run.benchmark_name()] = run.GetAdjustedCPUTime() * 1.0e9 / benchmark::GetTimeUnitMultiplier (run.time_unit);
-        ConsoleReporter::ReportRuns (runs);
-    }
-
-    std::map<std::string, double> nanoseconds;
-};
-
 void printShares (const std::map<std::string, double>& ns)
 {
     std::cout << "\nShare of one core at 48 kHz: analysis, plus painting (a) the whole component at the timer's\n"
@@ -232,19 +219,5 @@ BENCHMARK (paintNewFrame)->ArgsProduct ({ { 2048, 16384 }, { 0, 1 }, { 0, 1 } })
 
 int main (int argc, char** argv)
 {
-    const juce::ScopedJuceInitialiser_GUI juceGui;
-    benchmark::Initialize (&argc, argv);
-    CollectingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks (&reporter);
-    benchmark::Shutdown();
-
-    try
-    {
-        printShares (reporter.nanoseconds);
-    }
-    catch (const std::out_of_range&)
-    {
-        std::cout << "\n(run every benchmark for the share of one core)\n";
-    }
-    return 0;
+    return runBenchmarksAndPrintShares (argc, argv, printShares);
 }

@@ -6,6 +6,7 @@
 // heaviest layers are also drawn with the framework's own calls, to compare
 // within one run on a busy machine.
 
+#include "ShareOfCoreReport.h"
 #include "SoundFieldSignals.h"
 #include "displays/CanvasLines.h"
 #include "displays/PolarGeometry.h"
@@ -273,20 +274,6 @@ void spokesAndLinesOnCanvas (benchmark::State& state)
 }
 
 /** Keeps each run's CPU time per iteration, in nanoseconds, by name. */
-class CollectingReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns (const std::vector<Run>& runs) override
-    {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                nanoseconds[run.benchmark_name()] = run.GetAdjustedCPUTime() * 1.0e9 / benchmark::GetTimeUnitMultiplier (run.time_unit);
-        ConsoleReporter::ReportRuns (runs);
-    }
-
-    std::map<std::string, double> nanoseconds;
-};
-
 void printShares (const std::map<std::string, double>& ns)
 {
     std::cout << "\nShare of one core at 48 kHz, " << pairsPerSecond << " pairs and " << framesPerSecond << " frames a second:\n";
@@ -337,19 +324,5 @@ BENCHMARK (polarSampleAnimate)->Unit (benchmark::kMicrosecond);
 
 int main (int argc, char** argv)
 {
-    const juce::ScopedJuceInitialiser_GUI juceGui;
-    benchmark::Initialize (&argc, argv);
-    CollectingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks (&reporter);
-    benchmark::Shutdown();
-
-    try
-    {
-        printShares (reporter.nanoseconds);
-    }
-    catch (const std::out_of_range&)
-    {
-        std::cout << "\n(run every benchmark for the shares of one core)\n";
-    }
-    return 0;
+    return runBenchmarksAndPrintShares (argc, argv, printShares);
 }

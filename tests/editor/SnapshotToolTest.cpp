@@ -1,3 +1,5 @@
+#include "CommandRun.h"
+
 #include <juce_audio_formats/juce_audio_formats.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -10,24 +12,11 @@
 
 namespace
 {
-struct Run
-{
-    int exitCode;
-    juce::String output;
-};
+using Run = CommandRun;
 
 Run runSnapshot (const juce::StringArray& arguments)
 {
-    juce::StringArray command { SORVANE_SNAPSHOT_PATH };
-    command.addArray (arguments);
-
-    juce::ChildProcess process;
-    if (! process.start (command, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
-        return { -1, "could not start" };
-
-    const auto output = process.readAllProcessOutput();
-    process.waitForProcessToFinish (60000);
-    return { (int) process.getExitCode(), output };
+    return CommandRun::of (SORVANE_SNAPSHOT_PATH, arguments);
 }
 
 class SnapshotTool : public ::testing::Test

@@ -1,3 +1,4 @@
+#include "CommandRun.h"
 #include "ParameterLookup.h"
 #include "ParameterValues.h"
 #include "RenderLoop.h"
@@ -11,25 +12,11 @@ namespace
 constexpr double sampleRate = 48000.0;
 constexpr int frames = 12000;
 
-struct RunResult
-{
-    int exitCode;
-    juce::String output;
-};
+using RunResult = CommandRun;
 
 RunResult run (const juce::StringArray& arguments)
 {
-    juce::StringArray command { SORVANE_RENDER_PATH };
-    command.addArray (arguments);
-
-    juce::ChildProcess process;
-
-    if (! process.start (command, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
-        return { -1, "could not start" };
-
-    const auto output = process.readAllProcessOutput();
-    process.waitForProcessToFinish (60000);
-    return { (int) process.getExitCode(), output };
+    return CommandRun::of (SORVANE_RENDER_PATH, arguments);
 }
 
 /** Every file in the folder with its content, to show that nothing changed. */
