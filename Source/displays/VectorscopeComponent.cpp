@@ -4,6 +4,9 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <cmath>
+#include <limits>
+
 namespace
 {
 // The 45-degree turn that stands mono upright.
@@ -58,6 +61,9 @@ void VectorscopeComponent::setEnabled (bool shouldBeEnabled)
 void VectorscopeComponent::clearHistory()
 {
     points.fill ({});
+    frame.fill ({});
+    // What was shown before is not known to be covered by the new dots.
+    frameDotArea = getLocalBounds();
     writeIndex = 0;
     correlation.clear();
     levels.clear();
@@ -73,12 +79,68 @@ juce::Point<float> VectorscopeComponent::screenPosition (juce::Point<float> pair
              cy + scale * (pair.x * rotation + pair.y * rotation) };
 }
 
-void VectorscopeComponent::paint (juce::Graphics& g)
+void VectorscopeComponent::timerCallback()
+{
+    const auto changed = advanceFrame();
+
+    if (! changed.isEmpty())
+        repaint (changed);
+}
+
+juce::Rectangle<int> VectorscopeComponent::advanceFrame()
+{
+    if (frame == points)
+        return {};
+
+    frame = points;
+    const auto shown = frameDotArea;
+    frameDotArea = dotArea();
+    return shown.getUnion (frameDotArea);
+}
+
+juce::Rectangle<int> VectorscopeComponent::dotArea() const
+{
+    const auto w = (float) getWidth();
+    const auto h = (float) getHeight();
+    auto left = std::numeric_limits<float>::max();
+    auto top = left;
+    auto right = std::numeric_limits<float>::lowest();
+    auto bottom = right;
+
+    for (const auto& pair : frame)
+    {
+        const auto position = screenPosition (pair, w, h);
+        if (! (std::isfinite (position.x) && std::isfinite (position.y)))
+            continue;
+
+        left = std::min (left, position.x);
+        right = std::max (right, position.x);
+        top = std::min (top, position.y);
+        bottom = std::max (bottom, position.y);
+    }
+
+    if (right < left)
+        return {};
+
+    // A dot's pixels reach a radius and the rounding of its place to an
+    // eighth of a pixel beyond its centre; a pixel more either side.
+    const auto radius = dotDiameter / 2;
+    const auto x0 = (int) std::floor (left - radius) - 1;
+    const auto y0 = (int) std::floor (top - radius) - 1;
+    const auto x1 = (int) std::ceil (right + radius) + 2;
+    const auto y1 = (int) std::ceil (bottom + radius) + 2;
+    return juce::Rectangle<int>::leftTopRightBottom (x0, y0, x1, y1).getIntersection (getLocalBounds());
+}
+
+void VectorscopeComponent::resized()
 {
     const auto w = (float) getWidth();
     const auto h = (float) getHeight();
     const auto cx = w / 2;
     const auto cy = h / 2;
+
+    grid = juce::Image (juce::Image::ARGB, juce::jmax (getWidth(), 1), juce::jmax (getHeight(), 1), true, juce::SoftwareImageType());
+    juce::Graphics g (grid);
 
     juce::Path diamond;
     diamond.startNewSubPath (cx, cy - cx);
@@ -93,12 +155,32 @@ void VectorscopeComponent::paint (juce::Graphics& g)
     g.drawLine ((float) (getWidth() / 2), 0.0f, (float) (getWidth() / 2), h);
     g.drawLine (0.0f, (float) (getHeight() / 2), w, (float) (getHeight() / 2));
 
-    const auto ink = Palette::violet.getPixelARGB();
-    dots.begin (getWidth(), getHeight());
-    for (const auto& point : points)
+    frameDotArea = dotArea();
+}
+
+void VectorscopeComponent::paint (juce::Graphics& g)
+{
+    const auto w = (float) getWidth();
+    const auto h = (float) getHeight();
+    const auto area = g.getClipBounds();
+
+    // The lines come from their picture: drawn anew under a clip, their
+    // edges would round differently from one area to the next.
     {
-        const auto position = screenPosition (point, w, h);
-        dots.add (position.x, position.y, ink);
+        const juce::Graphics::ScopedSaveState saved (g);
+        g.setOpacity (1.0f);
+        g.drawImage (grid, area.getX(), area.getY(), area.getWidth(), area.getHeight(), area.getX(), area.getY(), area.getWidth(), area.getHeight());
+    }
+
+    // Only the dots inside the area being drawn can show.
+    const auto ink = Palette::violet.getPixelARGB();
+    const auto reach = area.toFloat().expanded (dotDiameter);
+    dots.begin (getWidth(), getHeight());
+    for (const auto& pair : frame)
+    {
+        const auto position = screenPosition (pair, w, h);
+        if (reach.contains (position))
+            dots.add (position.x, position.y, ink);
     }
     dots.end (g);
 }

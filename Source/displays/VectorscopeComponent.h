@@ -14,8 +14,9 @@
 /** The stereo image as a Lissajous cloud: the last 2048 sample pairs as
     dots, turned 45 degrees so that mono stands upright inside a diamond.
     Keeps the correlation and channel levels that its container shows.
-    Fed and painted on the message thread; repaints 60 times a second while
-    enabled. */
+    Fed and painted on the message thread. 60 times a second while enabled
+    it takes the latest pairs as its picture and repaints only the area the
+    dots leave and reach; samples fed in between change nothing drawn. */
 class VectorscopeComponent : public juce::Component, public AnalysisView, private juce::Timer
 {
 public:
@@ -23,6 +24,12 @@ public:
     ~VectorscopeComponent() override;
 
     void paint (juce::Graphics&) override;
+    void resized() override;
+
+    /** Makes the pairs fed so far the picture and returns the area whose
+        drawing changed (where the dots were and where they are now), empty
+        when the picture stays the same. */
+    juce::Rectangle<int> advanceFrame();
 
     void pushSample (float left, float right) override;
 
@@ -43,17 +50,24 @@ public:
     static constexpr int numPoints = 2048;
 
 private:
-    void timerCallback() override { repaint(); }
+    void timerCallback() override;
     void clearHistory();
+    juce::Rectangle<int> dotArea() const;
 
     std::array<juce::Point<float>, numPoints> points {};
+    // The pairs drawn, and the area their dots cover at the current size.
+    std::array<juce::Point<float>, numPoints> frame {};
+    juce::Rectangle<int> frameDotArea;
     int writeIndex = 0;
     CorrelationMeter correlation { 0.05f };
     SmoothedLevels levels;
     RmsWindow rms;
     bool enabled = false;
 
-    DotCanvas dots { 2.0f };
+    static constexpr float dotDiameter = 2.0f;
+    DotCanvas dots { dotDiameter };
+    // The diamond and the axes change only with the size.
+    juce::Image grid;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VectorscopeComponent)
 };

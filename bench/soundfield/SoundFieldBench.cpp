@@ -74,7 +74,41 @@ void vectorscopePaint (benchmark::State& state)
 
     const auto side = scopeSides[state.range (0)];
     paintFrames (state, view, side, side, [&]
-                 { feeder.feed (view, pairsPerFrame); });
+                 {
+                     feeder.feed (view, pairsPerFrame);
+                     view.advanceFrame(); });
+}
+
+// What a frame of the vectorscope costs on screen: the new pairs become the
+// picture and only the area it asks for is drawn, as the window does it.
+void vectorscopeFrame (benchmark::State& state)
+{
+    VectorscopeComponent view;
+    view.setEnabled (true);
+    Feeder feeder;
+    feeder.feed (view, VectorscopeComponent::numPoints);
+
+    const auto side = scopeSides[state.range (0)];
+    view.setSize (side, side);
+    view.advanceFrame();
+    juce::Image image (juce::Image::ARGB, side, side, true, juce::SoftwareImageType());
+    double pixels = 0.0;
+
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        feeder.feed (view, pairsPerFrame);
+        state.ResumeTiming();
+
+        const auto changed = view.advanceFrame();
+        image.clear (changed);
+        juce::Graphics g (image);
+        g.reduceClipRegion (changed);
+        view.paintEntireComponent (g, false);
+        benchmark::DoNotOptimize (image.getPixelData());
+        pixels += (double) changed.getWidth() * changed.getHeight();
+    }
+    state.counters["area"] = benchmark::Counter (pixels / (double) side / side, benchmark::Counter::kAvgIterations);
 }
 
 void polarSamplePaint (benchmark::State& state)
@@ -308,6 +342,7 @@ void printShares (const std::map<std::string, double>& ns)
 }
 
 BENCHMARK (vectorscopePaint)->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
+BENCHMARK (vectorscopeFrame)->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
 BENCHMARK (polarSamplePaint)->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
 BENCHMARK (polarLevelPaint)->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
 BENCHMARK (polarLevelPaintSilent)->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);

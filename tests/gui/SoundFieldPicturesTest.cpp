@@ -76,7 +76,8 @@ TEST (SoundFieldPictures, PicturesForReview)
             {
                 VectorscopeContainer container;
                 container.setSize (width, height);
-                write (container, container.scope, "vectorscope", signal, [] {});
+                write (container, container.scope, "vectorscope", signal, [&]
+                       { container.scope.advanceFrame(); });
             }
             for (const auto party : { false, true })
             {

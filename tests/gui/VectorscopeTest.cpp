@@ -27,9 +27,16 @@ protected:
         }
     }
 
+    // The pairs fed so far, drawn as the next frame.
+    juce::Image picture()
+    {
+        scope.advanceFrame();
+        return ImageProbe::snapshot (scope);
+    }
+
     std::vector<juce::Point<float>> dots()
     {
-        return SoundFieldInk::pixelsOf (ImageProbe::snapshot (scope));
+        return SoundFieldInk::pixelsOf (picture());
     }
 
     VectorscopeComponent scope;
@@ -115,7 +122,7 @@ TEST_F (Vectorscope, AutoGainScalesEachChannelByItsRms)
         const auto expected = VectorscopeComponent::screenPosition ({ 0.6f, 0.6f }, 223.0f, 223.0f).y - 111.5f;
         EXPECT_NEAR (expected, 0.6f * 111.5f, 0.01f);
 
-        const auto bounds = ImageProbe::inkBounds (ImageProbe::snapshot (scope), scope.getLocalBounds(), SoundFieldInk::isDot);
+        const auto bounds = ImageProbe::inkBounds (picture(), scope.getLocalBounds(), SoundFieldInk::isDot);
         ASSERT_TRUE (bounds.has_value());
         const auto reach = bounds->toFloat().getBottom() - 111.5f - 1.0f;
         EXPECT_NEAR (reach, autoGain ? 0.6f * expected : expected, 1.5f);
@@ -139,11 +146,72 @@ TEST_F (Vectorscope, StoppingClearsTheHistoryAndIgnoresSamples)
 
     // Every dot is back in the centre.
     scope.setEnabled (true);
-    const auto bounds = ImageProbe::inkBounds (ImageProbe::snapshot (scope), scope.getLocalBounds(), SoundFieldInk::isDot);
+    const auto bounds = ImageProbe::inkBounds (picture(), scope.getLocalBounds(), SoundFieldInk::isDot);
     ASSERT_TRUE (bounds.has_value());
     EXPECT_LE (bounds->getWidth(), 3);
     EXPECT_LE (bounds->getHeight(), 3);
     EXPECT_NEAR (bounds->toFloat().getCentreX(), 111.5f, 1.0f);
+}
+
+TEST_F (Vectorscope, RepaintingTheAreaAFrameChangesGivesTheWholePicture)
+{
+    // Music that wanders, and a cloud that jumps across the view at once,
+    // where the dots left behind lie far from the new ones.
+    SoundFieldSignals::MusicLike music;
+    struct Case
+    {
+        const char* name;
+        std::function<SoundFieldSignals::Pair (int frame, int i)> pair;
+    };
+    const Case cases[] {
+        { "music", [&] (int, int)
+          { return music.next(); } },
+        { "left, then right", [] (int frame, int i)
+          { return tone (77 * frame + i, 0.5f, frame < 2 ? 1.0f : 0.0f, frame < 2 ? 0.0f : 1.0f); } },
+    };
+    const auto anyDotInk = [] (juce::Colour c)
+    { return c.getAlpha() > 0 && c.getBlue() > c.getGreen() + 8; };
+
+    for (const auto side : { 223, 486 })
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (juce::String (c.name) + " at " + juce::String (side));
+            scope.setSize (side, side);
+            scope.setEnabled (false);
+            scope.setEnabled (true);
+            feed (VectorscopeComponent::numPoints, [&] (int i)
+                  { return c.pair (0, i); });
+            auto shown = picture();
+
+            for (auto frame = 1; frame < 5; ++frame)
+            {
+                // At the jump the whole history is replaced: every dot moves at once.
+                feed (frame == 2 ? VectorscopeComponent::numPoints : 77, [&] (int i)
+                      { return c.pair (frame, i); });
+                const auto area = scope.advanceFrame();
+                const auto whole = ImageProbe::snapshot (scope);
+                ASSERT_FALSE (area.isEmpty());
+
+                for (const auto* image : std::initializer_list<const juce::Image*> { &shown, &whole })
+                {
+                    const auto ink = ImageProbe::inkBounds (*image, image->getBounds(), anyDotInk);
+                    ASSERT_TRUE (ink.has_value());
+                    EXPECT_TRUE (area.contains (*ink)) << ink->toString() << " outside " << area.toString();
+                }
+
+                // As the window does: what lies behind is drawn anew first.
+                shown.clear (area);
+                {
+                    juce::Graphics g (shown);
+                    g.reduceClipRegion (area);
+                    scope.paintEntireComponent (g, true);
+                }
+                EXPECT_TRUE (ImageProbe::samePixels (shown, whole));
+            }
+
+            // Nothing fed, nothing to draw.
+            EXPECT_TRUE (scope.advanceFrame().isEmpty());
+        }
 }
 
 TEST (VectorscopeContainer, LaysItselfOutFromItsHeight)

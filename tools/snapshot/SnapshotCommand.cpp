@@ -5,6 +5,7 @@
 #include "OutputPathCheck.h"
 #include "UsageError.h"
 #include "displays/HorizontalMeter.h"
+#include "displays/VectorscopeComponent.h"
 #include "processor/SorvanePluginPluginProcessor.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -26,14 +27,18 @@ juce::File fileFromArgument (const juce::String& path)
 }
 
 // Without a message loop the framework's timer thread never starts, so the
-// level meters, which move on their timers, are moved on here once a frame.
-void advanceMeters (juce::Component& component)
+// level meters and the vectorscope, which move on their timers, are moved on
+// here once a frame.
+void advanceFrames (juce::Component& component)
 {
     if (auto* meter = dynamic_cast<Gui::HorizontalMeter*> (&component))
         meter->advanceFrame();
 
+    if (auto* scope = dynamic_cast<VectorscopeComponent*> (&component); scope != nullptr && scope->isRunning())
+        scope->advanceFrame();
+
     for (auto* child : component.getChildren())
-        advanceMeters (*child);
+        advanceFrames (*child);
 }
 
 void setPlain (juce::AudioProcessor& processor, const juce::String& id, float value)
@@ -57,8 +62,8 @@ void chooseWindow (juce::AudioProcessor& processor, const SnapshotOptions& optio
 }
 
 /** Plays the file's first `frames` frames, stereo (a mono file on both sides),
-    moving the meters on and drawing the window about sixty times a second
-    while it settles, as a shown window would. */
+    moving the meters and the vectorscope on and drawing the window about
+    sixty times a second while it settles, as a shown window would. */
 void play (juce::AudioProcessor& processor, juce::AudioProcessorEditor& editor, juce::AudioFormatReader& reader, juce::int64 frames)
 {
     constexpr double frameMs = 1000.0 / 60.0;
@@ -100,7 +105,7 @@ void play (juce::AudioProcessor& processor, juce::AudioProcessorEditor& editor, 
 
             if (juce::Time::getMillisecondCounterHiRes() >= nextFrameMs)
             {
-                advanceMeters (editor);
+                advanceFrames (editor);
                 editor.createComponentSnapshot (editor.getLocalBounds());
                 nextFrameMs += frameMs;
             }
