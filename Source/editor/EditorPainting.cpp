@@ -44,7 +44,20 @@ void SorvanePluginAudioProcessorEditor::resampleBackdrop()
 void SorvanePluginAudioProcessorEditor::paint (juce::Graphics& g)
 {
     // Everything behind the controls changes only with the size, so a frame
-    // of a view only copies the pixels behind it.
+    // of a view only copies the pixels behind it. A frame repaints a few
+    // small areas (meter rows, a cloud of dots): drawn as an image, the
+    // backdrop would be cut to them through an edge table as large as the
+    // window, which costs far more than the pixels; as a fill it is copied
+    // rectangle by rectangle, the same pixels. Scaled, a fill would wrap
+    // at the edges, so the image is drawn then.
     resampleBackdrop();
-    g.drawImageAt (backdropAtSize, 0, 0);
+
+    if (g.getInternalContext().getPhysicalPixelScaleFactor() != 1.0f)
+    {
+        g.drawImageAt (backdropAtSize, 0, 0);
+        return;
+    }
+
+    g.setTiledImageFill (backdropAtSize, 0, 0, 1.0f);
+    g.fillRect (g.getClipBounds());
 }

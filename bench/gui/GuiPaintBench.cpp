@@ -84,6 +84,66 @@ void barMeterFrame (benchmark::State& state) { meterFrames (state, false, false,
 void doubleFilledBarMeterFrame (benchmark::State& state) { meterFrames (state, true, false, false); }
 void peakValueMeterFrame (benchmark::State& state) { meterFrames (state, false, true, true); }
 
+// The editor's backdrop under what one frame repaints at 1400 x 900: the
+// meters' changed rows only (0), or with a vectorscope cloud too (1), drawn
+// three ways into a window-sized image clipped as the window clips it.
+juce::RectangleList<int> frameAreas (int withScope)
+{
+    juce::RectangleList<int> areas;
+    if (withScope == 2)
+        return juce::Rectangle<int> { 640, 330, 110, 170 };
+    for (const auto x : { 43, 98, 1283, 1338 })
+        areas.addWithoutMerging ({ x, 380 + x % 40, 30, 12 });
+    areas.addWithoutMerging ({ 43, 852, 30, 16 });
+    areas.addWithoutMerging ({ 1338, 852, 30, 16 });
+    if (withScope != 0)
+        areas.addWithoutMerging ({ 640, 330, 110, 170 });
+    return areas;
+}
+
+template <typename Draw>
+void drawBackdrop (benchmark::State& state, Draw draw)
+{
+    juce::Image backdrop (juce::Image::RGB, 1400, 900, false);
+    {
+        juce::Graphics g (backdrop);
+        g.setGradientFill (juce::ColourGradient (juce::Colours::darkblue, 0.0f, 0.0f, juce::Colours::purple, 1400.0f, 900.0f, false));
+        g.fillAll();
+    }
+    juce::Image window (juce::Image::ARGB, 1400, 900, true, juce::SoftwareImageType());
+    const auto areas = frameAreas ((int) state.range (0));
+
+    for (auto _ : state)
+    {
+        juce::LowLevelGraphicsSoftwareRenderer context (window, {}, areas);
+        juce::Graphics g (context);
+        draw (g, backdrop);
+        benchmark::DoNotOptimize (window.getPixelData());
+    }
+}
+
+void backdropWhole (benchmark::State& state)
+{
+    drawBackdrop (state, [] (juce::Graphics& g, const juce::Image& backdrop)
+                  { g.drawImageAt (backdrop, 0, 0); });
+}
+
+void backdropUnderClipBounds (benchmark::State& state)
+{
+    drawBackdrop (state, [] (juce::Graphics& g, const juce::Image& backdrop)
+                  {
+                      const auto area = g.getClipBounds();
+                      g.drawImage (backdrop, area.getX(), area.getY(), area.getWidth(), area.getHeight(), area.getX(), area.getY(), area.getWidth(), area.getHeight()); });
+}
+
+void backdropAsTiledFill (benchmark::State& state)
+{
+    drawBackdrop (state, [] (juce::Graphics& g, const juce::Image& backdrop)
+                  {
+                      g.setTiledImageFill (backdrop, 0, 0, 1.0f);
+                      g.fillRect (g.getClipBounds()); });
+}
+
 void numericReadout (benchmark::State& state)
 {
     Gui::AtomicTextMeter readout (movingLevel());
@@ -155,6 +215,9 @@ BENCHMARK (peakValueMeter);
 BENCHMARK (barMeterFrame);
 BENCHMARK (doubleFilledBarMeterFrame);
 BENCHMARK (peakValueMeterFrame);
+BENCHMARK (backdropWhole)->Arg (0)->Arg (1)->Arg (2);
+BENCHMARK (backdropUnderClipBounds)->Arg (0)->Arg (1)->Arg (2);
+BENCHMARK (backdropAsTiledFill)->Arg (0)->Arg (1)->Arg (2);
 BENCHMARK (numericReadout);
 BENCHMARK (meterScale);
 BENCHMARK (polarityIndicator);
