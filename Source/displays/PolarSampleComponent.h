@@ -99,7 +99,7 @@ private:
     ParticleSwarm particles;
     HalfCircleGrid grid;
     DotCanvas dots { 2.0f };
-    WebLines web { 0.3f };
+    WebLines web { 0.3f, 60000 };
     std::array<SamplePoint, numSamples> paintedSamples {};
     std::vector<PointData> points;
     std::vector<const PointData*> webCandidates;

@@ -4,147 +4,217 @@
 
 namespace
 {
-// Sums are kept in 1/4096ths of alpha; the ink table reads them in 1/256ths.
+// Sums are kept in 1/4096ths of alpha; the ink tables read them in 1/256ths,
+// all 4096 of which a 16-bit sum can reach.
 constexpr float sumScale = 4096.0f;
 constexpr int tableShift = 4;
+
+// Pixels per cell along each axis.
+constexpr int cellSize = 2;
+
+// Positions along a line are walked in 1/65536ths of a cell.
+constexpr juce::int64 unit = 65536;
+
+juce::int64 floorDivide (juce::int64 a, juce::int64 b)
+{
+    const auto q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
-WebLines::WebLines (float lineThickness)
+juce::int64 ceilDivide (juce::int64 a, juce::int64 b) { return -floorDivide (-a, b); }
+}
+
+WebLines::WebLines (float lineThickness, int cellsPerFrame)
     : thickness (lineThickness)
+    , budget (juce::jmax (1, cellsPerFrame))
 {
-    for (size_t i = 0; i < inkOfSum.size(); ++i)
-        inkOfSum[i] = (juce::uint8) juce::roundToInt (255.0 * (1.0 - std::exp (-(double) i / 256.0)));
+    lines.reserve (16384);
 }
 
-void WebLines::begin (int width, int height)
+void WebLines::begin (int imageWidth, int imageHeight)
 {
-    width = juce::jmax (width, 0);
-    height = juce::jmax (height, 0);
+    const auto newWidth = (juce::jmax (imageWidth, 0) + cellSize - 1) / cellSize;
+    const auto newHeight = (juce::jmax (imageHeight, 0) + cellSize - 1) / cellSize;
 
-    if (width != flat.majorSize || height != flat.minorSize)
+    if (newWidth != width || newHeight != height)
     {
-        // Rows of pixels for flat lines, columns for steep ones.
-        flat = { std::vector<Sums> ((size_t) (width * height)), width, height, {} };
-        steep = { std::vector<Sums> ((size_t) (width * height)), height, width, {} };
+        width = newWidth;
+        height = newHeight;
+        sums.assign ((size_t) (2 * width * height), 0);
     }
-    flat.touched = steep.touched = {};
+
+    lines.clear();
+    totalCells = 0;
+    touched = {};
 }
 
 void WebLines::add (juce::Point<float> from, juce::Point<float> to, int colour, float alpha)
 {
-    const auto dx = to.x - from.x;
-    const auto dy = to.y - from.y;
-    if (! (alpha > 0.0f) || ! std::isfinite (dx) || ! std::isfinite (dy))
+    from /= (float) cellSize;
+    to /= (float) cellSize;
+    const auto length = juce::jmax (std::abs (to.x - from.x), std::abs (to.y - from.y));
+    if (! (alpha > 0.0f) || ! (length < 1.0e6f) || ! std::isfinite (from.x) || ! std::isfinite (from.y))
         return;
 
-    // Coverage per step of a line this thin is its thickness over the
-    // cosine of its slope: the area it crosses there.
-    const auto isSteep = std::abs (dy) > std::abs (dx);
-    const auto gradient = isSteep ? dx / dy : dy / dx;
-    const auto weight = alpha * thickness * std::sqrt (1.0f + gradient * gradient) * sumScale;
-
-    if (isSteep)
-        addSpan (steep, from.y, from.x, to.y, to.x, weight, (size_t) colour);
-    else
-        addSpan (flat, from.x, from.y, to.x, to.y, weight, (size_t) colour);
+    const auto cells = (int) length + 1;
+    lines.push_back ({ from, to, alpha, colour != 0 ? 1 : 0, cells });
+    totalCells += cells;
 }
 
-void WebLines::addSpan (Layer& layer, float major0, float minor0, float major1, float minor1, float weight, size_t colour)
+void WebLines::sum (const Line& line, float strength)
 {
+    // A line walks its major axis one cell at a time and spreads its
+    // coverage over the two cells nearest its centre on the minor axis.
+    const auto dx = line.to.x - line.from.x;
+    const auto dy = line.to.y - line.from.y;
+    const auto isSteep = std::abs (dy) > std::abs (dx);
+    auto major0 = isSteep ? line.from.y : line.from.x, minor0 = isSteep ? line.from.x : line.from.y;
+    auto major1 = isSteep ? line.to.y : line.to.x, minor1 = isSteep ? line.to.x : line.to.y;
     if (major0 > major1)
     {
         std::swap (major0, major1);
         std::swap (minor0, minor1);
     }
 
-    // Pixels whose centres the line passes along its major axis; a line is
-    // stored as the run of pixels along the major axis, one lane per minor.
+    const auto majorSize = isSteep ? height : width;
+    const auto lanes = isSteep ? width : height;
     const auto first = juce::jmax (0, (int) std::ceil (major0 - 0.5f));
-    const auto last = juce::jmin (layer.majorSize - 1, (int) std::floor (major1 - 0.5f));
-    if (first > last || major1 - major0 > 1.0e6f)
+    const auto last = juce::jmin (majorSize - 1, (int) std::floor (major1 - 0.5f));
+    if (first > last || lanes < 2)
         return;
 
     const auto gradient = (minor1 - minor0) / (major1 - major0);
-    const auto fullWeight = (juce::uint32) juce::jmin (weight, 65535.0f);
-    const auto lanes = layer.minorSize;
-    const auto stride = (size_t) layer.majorSize;
-    auto* sums = layer.sums.data();
-
-    // The line's centre across each pixel, in 1/65536ths of a pixel, split
-    // between the two nearest pixels; ends past the image are cut off.
-    constexpr float unit = 65536.0f;
     const auto startMinor = minor0 + gradient * ((float) first + 0.5f - major0) - 0.5f;
-    if (std::abs (startMinor) > 30000.0f || std::abs (gradient) > 1.0f)
+    if (! (std::abs (startMinor) < 1.0e6f))
         return;
 
-    auto minor = (juce::int64) (startMinor * unit);
-    const auto step = (juce::int64) (gradient * unit);
-    const auto maxLower = (juce::int64) lanes - 1;
-
-    for (auto m = first; m <= last; ++m, minor += step)
+    // Only the steps whose lower cell lies within 0 .. lanes - 2, found
+    // exactly in the fixed point the loop walks in, so that it needs no
+    // tests: the outermost row and column of cells stay out of reach.
+    const auto start = (juce::int64) (startMinor * (float) unit);
+    const auto step = (juce::int64) (gradient * (float) unit);
+    const auto limit = (juce::int64) (lanes - 1) * unit - 1;
+    auto begin = (juce::int64) 0, end = (juce::int64) (last - first);
+    if (step > 0)
     {
-        const auto lower = minor >> 16;
-        if (lower < -1 || lower > maxLower)
-            continue;
+        begin = juce::jmax (begin, ceilDivide (-start, step));
+        end = juce::jmin (end, floorDivide (limit - start, step));
+    }
+    else if (step < 0)
+    {
+        begin = juce::jmax (begin, ceilDivide (limit - start, step));
+        end = juce::jmin (end, floorDivide (-start, step));
+    }
+    else if (start < 0 || start > limit)
+        return;
 
-        const auto fraction = (juce::uint32) ((minor >> 8) & 255);
-        const auto upperAmount = (fullWeight * fraction) >> 8;
-        const auto lowerAmount = fullWeight - upperAmount;
-        auto* at = sums + (size_t) m;
+    if (begin > end)
+        return;
 
-        if (lower >= 0)
-        {
-            auto& sum = at[(size_t) lower * stride][colour];
-            sum = (juce::uint16) juce::jmin (65535u, (juce::uint32) sum + lowerAmount);
-        }
-        if (lower < maxLower)
-        {
-            auto& sum = at[(size_t) (lower + 1) * stride][colour];
-            sum = (juce::uint16) juce::jmin (65535u, (juce::uint32) sum + upperAmount);
-        }
+    // Coverage per step of a line this thin is its thickness over the
+    // cosine of its slope: the area it crosses there, in cells.
+    const auto area = strength * line.alpha * thickness / (float) cellSize * std::sqrt (1.0f + gradient * gradient);
+    const auto weight = (juce::uint32) juce::jmin (area * sumScale, 65535.0f);
+    const auto majorStride = isSteep ? (size_t) width : 1;
+    const auto minorStride = isSteep ? 1 : (size_t) width;
+    auto* cell = sums.data() + line.colour;
+
+    auto minor = start + begin * step;
+    for (auto m = (size_t) (first + begin); m <= (size_t) (first + end); ++m, minor += step)
+    {
+        const auto lower = (size_t) (minor >> 16);
+        const auto upperAmount = (weight * (juce::uint32) ((minor >> 8) & 255)) >> 8;
+        auto& low = cell[2 * (m * majorStride + lower * minorStride)];
+        auto& high = cell[2 * (m * majorStride + (lower + 1) * minorStride)];
+        low = (juce::uint16) juce::jmin (65535u, (juce::uint32) low + weight - upperAmount);
+        high = (juce::uint16) juce::jmin (65535u, (juce::uint32) high + upperAmount);
     }
 
-    const auto low = juce::jlimit (0, lanes - 1, (int) std::floor (juce::jmin (minor0, minor1)) - 1);
-    const auto high = juce::jlimit (0, lanes - 1, (int) std::ceil (juce::jmax (minor0, minor1)) + 1);
-    const auto area = juce::Rectangle<int>::leftTopRightBottom (first, low, last + 1, high + 1);
-    layer.touched = layer.touched.isEmpty() ? area : layer.touched.getUnion (area);
+    const auto majorLow = first + (int) begin, majorHigh = first + (int) end;
+    const auto minorLow = (int) ((start + (step > 0 ? begin : end) * step) >> 16);
+    const auto minorHigh = (int) ((start + (step > 0 ? end : begin) * step) >> 16) + 1;
+    const auto covered = isSteep ? juce::Rectangle<int>::leftTopRightBottom (minorLow, majorLow, minorHigh + 1, majorHigh + 1)
+                                 : juce::Rectangle<int>::leftTopRightBottom (majorLow, minorLow, majorHigh + 1, minorHigh + 1);
+    touched = touched.isEmpty() ? covered : touched.getUnion (covered);
 }
 
-void WebLines::ink (Sums& sums, juce::PixelARGB& pixel, juce::PixelARGB colour0, juce::PixelARGB colour1) const
+void WebLines::prepareInks (juce::PixelARGB colour0, juce::PixelARGB colour1)
 {
     const juce::PixelARGB colours[] { colour0, colour1 };
     for (size_t c = 0; c < 2; ++c)
-        if (sums[c] != 0)
+    {
+        if (inkColours[c] == colours[c].getNativeARGB() && inks[c].back().getNativeARGB() != 0)
+            continue;
+
+        inkColours[c] = colours[c].getNativeARGB();
+        for (size_t i = 0; i < inks[c].size(); ++i)
         {
-            auto inkColour = colours[c];
-            inkColour.multiplyAlpha (inkOfSum[juce::jmin ((size_t) (sums[c] >> tableShift), inkOfSum.size() - 1)]);
-            pixel.blend (inkColour);
-            sums[c] = 0;
+            inks[c][i] = colours[c];
+            inks[c][i].multiplyAlpha (juce::roundToInt (255.0 * (1.0 - std::exp (-(double) i / 256.0))));
         }
+    }
 }
 
 void WebLines::paintInto (DotCanvas& canvas, juce::PixelARGB colour0, juce::PixelARGB colour1)
 {
-    // Each layer is read in its own order: along rows for flat lines,
-    // down columns for steep ones.
-    for (auto* layer : { &flat, &steep })
+    // An even share of the lines when there are too many, starting at a
+    // different line each frame.
+    const auto stride = (size_t) juce::jmax ((juce::int64) 1, ((juce::int64) totalCells + budget - 1) / budget);
+    const auto offset = (size_t) (frame++ % stride);
+    juce::int64 drawnCells = 0;
+    for (auto i = offset; i < lines.size(); i += stride)
+        drawnCells += lines[i].cells;
+
+    const auto strength = drawnCells > 0 ? (float) totalCells / (float) drawnCells : 1.0f;
+    numDrawn = 0;
+    for (auto i = offset; i < lines.size(); i += stride, ++numDrawn)
+        sum (lines[i], strength);
+
+    if (touched.isEmpty())
+        return;
+
+    prepareInks (colour0, colour1);
+
+    // Each cell inks its 2 x 2 pixels and is cleared for the next frame.
+    // Pixels still clear take the ink as it is; others have it blended on.
+    const auto put = [] (juce::PixelARGB& pixel, juce::PixelARGB ink)
     {
-        const auto& area = layer->touched;
-        if (area.isEmpty())
-            continue;
-
-        const auto isSteep = layer == &steep;
-        for (auto lane = area.getY(); lane < area.getBottom(); ++lane)
-        {
-            auto* sums = layer->sums.data() + (size_t) lane * (size_t) layer->majorSize;
-            for (auto m = area.getX(); m < area.getRight(); ++m)
-                if ((sums[m][0] | sums[m][1]) != 0)
-                    ink (sums[m], isSteep ? canvas.row (m)[lane] : canvas.row (lane)[m], colour0, colour1);
-        }
-
-        if (isSteep)
-            canvas.markDirty (area.getY(), area.getX(), area.getHeight(), area.getWidth());
+        if (pixel.getNativeARGB() == 0)
+            pixel = ink;
         else
-            canvas.markDirty (area.getX(), area.getY(), area.getWidth(), area.getHeight());
+            pixel.blend (ink);
+    };
+
+    const auto pixels = (touched * cellSize).getIntersection ({ canvas.getWidth(), canvas.getHeight() });
+    for (auto y = pixels.getY(); y < pixels.getBottom(); y += cellSize)
+    {
+        auto* cells = sums.data() + 2 * (size_t) (y / cellSize) * (size_t) width;
+        auto* row0 = canvas.row (y);
+        auto* row1 = y + 1 < pixels.getBottom() ? canvas.row (y + 1) : nullptr;
+
+        for (auto x = pixels.getX(); x < pixels.getRight(); x += cellSize)
+        {
+            auto* cell = cells + 2 * (x / cellSize);
+            if ((cell[0] | cell[1]) == 0)
+                continue;
+
+            auto ink = inks[0][(size_t) (cell[0] >> tableShift)];
+            if (cell[1] != 0)
+                ink.blend (inks[1][(size_t) (cell[1] >> tableShift)]);
+            cell[0] = cell[1] = 0;
+
+            const auto pair = x + 1 < pixels.getRight();
+            put (row0[x], ink);
+            if (pair)
+                put (row0[x + 1], ink);
+            if (row1 != nullptr)
+            {
+                put (row1[x], ink);
+                if (pair)
+                    put (row1[x + 1], ink);
+            }
+        }
     }
+
+    canvas.markDirty (pixels.getX(), pixels.getY(), pixels.getWidth(), pixels.getHeight());
 }

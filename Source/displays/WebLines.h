@@ -5,47 +5,63 @@
 #include <array>
 #include <vector>
 
-/** Thousands of faint hairlines per frame in two colours, cheaply: each
-    line adds its coverage, antialiased across the two nearest pixels of
-    each column (or row, for steep lines), into one sum per colour and
-    pixel; one pass then turns the sums into ink on a DotCanvas. Summing
-    alpha a per line and inking 1 - exp(-sum) is what drawing the lines
-    one over another gives for faint lines, without caring in which order
-    they come; one colour is laid over the other.
+/** Thousands of faint hairlines per frame in two colours, cheaply.
 
-    Steep lines sum into a transposed copy, so that every line walks
-    through memory in order.
+    Each line adds its coverage, antialiased across the two nearest cells
+    of each column (or row, for steep lines), into one sum per colour and
+    cell of 2 x 2 pixels; one pass then turns the sums into ink on a
+    DotCanvas. Summing alpha a per line and inking 1 - exp(-sum) is what
+    drawing the lines one over another gives for faint lines, without
+    caring in which order they come; one colour is laid over the other.
+    Hairlines this faint look the same at half resolution.
+
+    When a frame brings more lines than its budget of cells allows, an even
+    share of them is drawn, stronger by as much as the rest would have
+    added, and the share moves on each frame: the same amount of ink, spread
+    over fewer lines. Webs at most as long as the budget are drawn whole.
 
     A frame is begin(), any number of add() calls, then paintInto(). */
 class WebLines
 {
 public:
-    explicit WebLines (float lineThickness);
+    /** Lines of the given thickness in pixels; at most cellsPerFrame
+        cells are summed per frame. */
+    WebLines (float lineThickness, int cellsPerFrame);
 
     void begin (int width, int height);
 
     /** A line in colour 0 or 1 at an alpha from 0 to 1. */
     void add (juce::Point<float> from, juce::Point<float> to, int colour, float alpha);
 
-    /** Inks the lines into the canvas, colour 0 first, and clears the sums. */
+    /** Inks the frame's lines into the canvas, colour 0 first. */
     void paintInto (DotCanvas&, juce::PixelARGB colour0, juce::PixelARGB colour1);
 
-private:
-    /** Both colours' sums of one pixel, in 1/4096ths of alpha. */
-    using Sums = std::array<juce::uint16, 2>;
+    /** How many of the last frame's lines were drawn. */
+    size_t getNumDrawn() const { return numDrawn; }
 
-    /** Sums laid out along one axis: rows of the image, or its columns. */
-    struct Layer
+private:
+    struct Line
     {
-        std::vector<Sums> sums;
-        int majorSize = 0, minorSize = 0;
-        juce::Rectangle<int> touched; // in (major, minor)
+        juce::Point<float> from, to; // in cells
+        float alpha;
+        int colour;
+        int cells;
     };
 
-    void addSpan (Layer&, float major0, float minor0, float major1, float minor1, float weight, size_t colour);
-    void ink (Sums&, juce::PixelARGB& pixel, juce::PixelARGB colour0, juce::PixelARGB colour1) const;
+    void sum (const Line&, float strength);
+    void prepareInks (juce::PixelARGB colour0, juce::PixelARGB colour1);
 
     const float thickness;
-    Layer flat, steep;
-    std::array<juce::uint8, 4096> inkOfSum {};
+    const int budget;
+    std::vector<Line> lines;
+    juce::int64 totalCells = 0;
+    juce::uint32 frame = 0;
+    size_t numDrawn = 0;
+
+    std::vector<juce::uint16> sums; // per cell, row by row: both colours' sums in 1/4096ths of alpha
+    int width = 0, height = 0;
+    juce::Rectangle<int> touched;
+    /** Per colour, the ink for a sum in 1/256ths of alpha. */
+    std::array<std::array<juce::PixelARGB, 4096>, 2> inks {};
+    std::array<juce::uint32, 2> inkColours { 0, 0 };
 };

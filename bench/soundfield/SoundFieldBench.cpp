@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <iostream>
+#include <limits>
 #include <map>
 
 namespace
@@ -271,7 +272,7 @@ void webAsStrokes (benchmark::State& state)
 void webAsSums (benchmark::State& state)
 {
     DotCanvas canvas (2.0f);
-    WebLines web (0.3f);
+    WebLines web (0.3f, std::numeric_limits<int>::max());
     drawLayer (state, 923, 486, [&] (juce::Graphics& g)
                {
                    canvas.begin (923, 486);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 struct Line
@@ -81,7 +83,7 @@ TEST (WebLines, LookLikeTheFrameworksFaintHairlines)
     }
 
     DotCanvas canvas (1.0f);
-    WebLines web (0.3f);
+    WebLines web (0.3f, std::numeric_limits<int>::max());
     const auto ours = ImageProbe::draw (121, 101, [&] (juce::Graphics& g)
                                         {
                                             canvas.begin (121, 101);
