@@ -2,18 +2,18 @@
 
 #include <cmath>
 
-DotCanvas::DotCanvas (float dotDiameter)
+DotCanvas::Sprites::Sprites (float dotDiameter)
     : radius (dotDiameter / 2)
-    , spriteSize ((int) std::ceil (dotDiameter) + 1)
+    , size ((int) std::ceil (dotDiameter) + 1)
 {
     // A dot whose box starts at a fraction f of a pixel covers the pixels
     // from 0 to f + diameter, so one extra column and row hold every phase.
-    sprites.resize ((size_t) (phases * phases * spriteSize * spriteSize));
+    coverage.resize ((size_t) (phases * phases * size * size));
 
     for (int py = 0; py < phases; ++py)
         for (int px = 0; px < phases; ++px)
         {
-            juce::Image sprite (juce::Image::SingleChannel, spriteSize, spriteSize, true, juce::SoftwareImageType());
+            juce::Image sprite (juce::Image::SingleChannel, size, size, true, juce::SoftwareImageType());
             {
                 juce::Graphics g (sprite);
                 g.setColour (juce::Colours::white);
@@ -21,11 +21,16 @@ DotCanvas::DotCanvas (float dotDiameter)
             }
 
             const juce::Image::BitmapData data (sprite, juce::Image::BitmapData::readOnly);
-            auto* out = sprites.data() + (size_t) ((py * phases + px) * spriteSize * spriteSize);
-            for (int y = 0; y < spriteSize; ++y)
-                for (int x = 0; x < spriteSize; ++x)
+            auto* out = coverage.data() + (size_t) ((py * phases + px) * size * size);
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
                     *out++ = *data.getPixelPointer (x, y);
         }
+}
+
+DotCanvas::DotCanvas (float dotDiameter)
+    : sprites (dotDiameter)
+{
 }
 
 void DotCanvas::begin (int width, int height)
@@ -57,11 +62,14 @@ void DotCanvas::begin (int width, int height)
     }
 }
 
-void DotCanvas::add (float x, float y, juce::PixelARGB colour)
+void DotCanvas::add (float x, float y, juce::PixelARGB colour, const Sprites& dot)
 {
+    constexpr auto phases = Sprites::phases;
+    const auto spriteSize = dot.size;
+
     // Position in eighths of a pixel, rounded; finite and far inside int range.
-    const auto left = (x - radius) * phases;
-    const auto top = (y - radius) * phases;
+    const auto left = (x - dot.radius) * phases;
+    const auto top = (y - dot.radius) * phases;
     if (! (std::abs (left) < 1.0e8f && std::abs (top) < 1.0e8f))
         return;
 
@@ -77,7 +85,7 @@ void DotCanvas::add (float x, float y, juce::PixelARGB colour)
     if (x0 >= x1 || y0 >= y1)
         return;
 
-    const auto* sprite = sprites.data() + (size_t) ((((qy & 7) * phases) + (qx & 7)) * spriteSize * spriteSize);
+    const auto* sprite = dot.coverage.data() + (size_t) ((((qy & 7) * phases) + (qx & 7)) * spriteSize * spriteSize);
 
     for (auto py = y0; py < y1; ++py)
     {

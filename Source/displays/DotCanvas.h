@@ -19,7 +19,23 @@
 class DotCanvas
 {
 public:
-    /** Diameter in pixels of every dot of this canvas. */
+    /** The coverage of a dot of one diameter, rendered by the framework for
+        each of its positions within the pixel, in eighths. */
+    class Sprites
+    {
+    public:
+        explicit Sprites (float dotDiameter);
+
+    private:
+        friend class DotCanvas;
+        static constexpr int phases = 8;
+
+        float radius;
+        int size;
+        std::vector<juce::uint8> coverage; // phases x phases sprites, size squared each
+    };
+
+    /** Diameter in pixels of the dots add() draws. */
     explicit DotCanvas (float dotDiameter);
 
     /** Sizes the image for the view and erases the previous frame. */
@@ -27,7 +43,10 @@ public:
 
     /** A dot centred on (x, y) in a premultiplied colour. Dots that are
         not finite or lie outside are left out or cut at the edge. */
-    void add (float x, float y, juce::PixelARGB colour);
+    void add (float x, float y, juce::PixelARGB colour) { add (x, y, colour, sprites); }
+
+    /** The same for a dot of another diameter. */
+    void add (float x, float y, juce::PixelARGB colour, const Sprites&);
 
     /** Draws this frame's dots at the view's origin. */
     void end (juce::Graphics&);
@@ -40,12 +59,9 @@ public:
     void markDirty (int x, int y, int width, int height);
 
 private:
-    static constexpr int phases = 8;
     static constexpr int bandHeight = 8;
 
-    float radius;
-    int spriteSize;
-    std::vector<juce::uint8> sprites; // phases x phases sprites, spriteSize squared each
+    Sprites sprites;
 
     juce::Image image;
     std::optional<juce::Image::BitmapData> pixels;

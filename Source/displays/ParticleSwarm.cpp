@@ -28,13 +28,15 @@ void ParticleSwarm::bear (juce::Point<float> position, juce::Colour colour)
     particles.push_back ({ position, juce::Point<float> { std::cos (direction), std::sin (direction) } * 0.5f, 0, colour });
 }
 
-void ParticleSwarm::paint (juce::Graphics& g) const
+void ParticleSwarm::paint (DotCanvas& canvas) const
 {
+    // A dot of diameter 1.5 x life at alpha 0.8 x life. Below two pixels
+    // only its ink shows, not its shape: the newborn's dot with the same
+    // ink, its alpha scaled by the area, looks the same.
     for (const auto& particle : particles)
     {
         const auto life = particle.life();
-        const auto diameter = 1.5f * life;
-        g.setColour (particle.colour.withAlpha (0.8f * life));
-        g.fillEllipse (particle.position.x - diameter / 2, particle.position.y - diameter / 2, diameter, diameter);
+        const auto alpha = 0.8f * life * life * life;
+        canvas.add (particle.position.x, particle.position.y, particle.colour.withAlpha (alpha).getPixelARGB(), newborn);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "DotCanvas.h"
 
 #include <vector>
 
@@ -34,10 +34,11 @@ public:
     void bear (juce::Point<float> position, juce::Colour colour);
 
     /** Each particle as a fading dot that shrinks with its life. */
-    void paint (juce::Graphics&) const;
+    void paint (DotCanvas&) const;
 
     const std::vector<Particle>& getParticles() const { return particles; }
 
 private:
     std::vector<Particle> particles;
+    DotCanvas::Sprites newborn { 1.5f };
 };

@@ -167,14 +167,14 @@ void PolarSampleComponent::paint (juce::Graphics& g)
     grid.paint (g, frame);
     collectPoints (frame);
 
-    // Web and dots go straight into one image composited at the end; the
-    // glows and sparks, a few dozen at most, are drawn directly beneath it.
+    // Web, sparks and dots go straight into one image composited at the
+    // end; the glows, a few dozen at most, are drawn directly beneath it.
     dots.begin (getWidth(), getHeight());
 
     if (partyMode)
     {
         paintWeb (g, frame.radius);
-        particles.paint (g);
+        particles.paint (dots);
     }
 
     const juce::PixelARGB inks[] { Palette::violet.withAlpha ((juce::uint8) 0xFA).getPixelARGB(),
