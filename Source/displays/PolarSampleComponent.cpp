@@ -89,11 +89,19 @@ int PolarSampleComponent::ageOf (const StoredPair& sample) const
 
 void PolarSampleComponent::timerCallback()
 {
-    if (! isShowing())
-        return;
+    if (isShowing())
+        repaint (advanceFrame());
+}
 
+juce::Rectangle<int> PolarSampleComponent::advanceFrame()
+{
     animate();
-    repaint();
+
+    // Only where the last frame drew and where this one will: the rest of
+    // the view, and the backdrop behind it, stay as they are.
+    collectPoints (PolarGeometry::frameFor ((float) getWidth(), (float) getHeight()));
+    pointsCollected = true;
+    return contentBounds().getUnion (paintedArea);
 }
 
 void PolarSampleComponent::animate()
@@ -144,18 +152,45 @@ void PolarSampleComponent::collectPoints (PolarGeometry::Frame frame)
         const juce::ScopedLock scoped (lock);
         for (size_t i = 0; i < samples.size(); ++i)
             paintedSamples[i] = { samples[i].x, samples[i].y, ageOf (samples[i]) };
+        collectedAt = clock;
     }
 
     constexpr float limit = 1073741824.0f; // 2^30: far off the view, yet safe to draw
     points.clear();
+    auto left = limit, top = limit, right = -limit, bottom = -limit;
     for (const auto& sample : paintedSamples)
     {
         const auto mapped = PolarGeometry::mapSample (sample.x, sample.y);
         const auto position = PolarGeometry::positionOf (mapped, frame);
 
         if (std::abs (position.x) < limit && std::abs (position.y) < limit)
+        {
             points.push_back ({ position.x, position.y, mapped.radius * frame.radius, mapped.flipped, sample.age });
+            left = juce::jmin (left, position.x);
+            right = juce::jmax (right, position.x);
+            top = juce::jmin (top, position.y);
+            bottom = juce::jmax (bottom, position.y);
+        }
     }
+    pointBounds = juce::Rectangle<float>::leftTopRightBottom (left, top, right, bottom);
+}
+
+juce::Rectangle<int> PolarSampleComponent::contentBounds() const
+{
+    if (points.empty())
+        return {};
+
+    // The web joins dots, so it stays within them; glows reach 2 pixels
+    // around a dot, dots 1 and sparks less; rounding takes one more.
+    auto area = pointBounds;
+    if (partyMode)
+        for (const auto& particle : particles.getParticles())
+            area = juce::Rectangle<float>::leftTopRightBottom (juce::jmin (area.getX(), particle.position.x),
+                                                               juce::jmin (area.getY(), particle.position.y),
+                                                               juce::jmax (area.getRight(), particle.position.x),
+                                                               juce::jmax (area.getBottom(), particle.position.y));
+
+    return area.expanded (3.0f).getSmallestIntegerContainer().getIntersection (getLocalBounds());
 }
 
 void PolarSampleComponent::paint (juce::Graphics& g)
@@ -165,7 +200,10 @@ void PolarSampleComponent::paint (juce::Graphics& g)
 
     const auto frame = PolarGeometry::frameFor ((float) getWidth(), (float) getHeight());
     grid.paint (g, frame);
-    collectPoints (frame);
+    if (! pointsCollected)
+        collectPoints (frame);
+    pointsCollected = false;
+    paintedArea = contentBounds();
 
     // Web, sparks and dots go straight into one image composited at the
     // end; the glows, a few dozen at most, are drawn directly beneath it.
@@ -194,7 +232,7 @@ void PolarSampleComponent::paintWeb (juce::Graphics& g, float radius)
         if (points[i].radius > 0.05f * radius)
             candidates.push_back (&points[i]);
 
-    web.begin (getWidth(), getHeight());
+    web.begin (getWidth(), getHeight(), collectedAt);
     const auto reach = 0.8f * radius;
     for (size_t i = 0; i < candidates.size(); ++i)
     {

@@ -40,9 +40,14 @@ public:
     void setEnabled (bool shouldBeEnabled) override;
     bool isRunning() const { return enabled; }
 
-    /** One animation tick, run by the timer while the view is showing:
-        every dot ages, the sparks move, and loud new dots bear sparks. */
+    /** One animation tick: every dot ages, the sparks move, and loud new
+        dots bear sparks. */
     void animate();
+
+    /** The timer's frame while the view is showing: one animation tick,
+        then the area to repaint, where the last paint drew and where the
+        next one will. */
+    juce::Rectangle<int> advanceFrame();
 
     float getCorrelation() const { return correlation.value(); }
     float getLevelLeft() const { return levels.left; }
@@ -84,6 +89,7 @@ private:
     void buttonClicked (juce::Button*) override;
     int ageOf (const StoredPair&) const;
     void collectPoints (PolarGeometry::Frame);
+    juce::Rectangle<int> contentBounds() const;
     void paintWeb (juce::Graphics&, float radius);
 
     juce::CriticalSection lock; // guards samples, writeIndex and clock
@@ -101,7 +107,11 @@ private:
     DotCanvas dots { 2.0f };
     WebLines web { 0.3f, 60000 };
     std::array<SamplePoint, numSamples> paintedSamples {};
+    juce::uint32 collectedAt = 0; // the age clock when they were copied
     std::vector<PointData> points;
+    juce::Rectangle<float> pointBounds;
+    bool pointsCollected = false; // by the timer, for the paint it asks for
+    juce::Rectangle<int> paintedArea;
     std::vector<const PointData*> webCandidates;
 
     PillButtonLookAndFeel pillLookAndFeel;

@@ -31,8 +31,9 @@ WebLines::WebLines (float lineThickness, int cellsPerFrame)
     lines.reserve (16384);
 }
 
-void WebLines::begin (int imageWidth, int imageHeight)
+void WebLines::begin (int imageWidth, int imageHeight, juce::uint32 frameNumber)
 {
+    frame = frameNumber;
     const auto newWidth = (juce::jmax (imageWidth, 0) + cellSize - 1) / cellSize;
     const auto newHeight = (juce::jmax (imageHeight, 0) + cellSize - 1) / cellSize;
 
@@ -160,7 +161,7 @@ void WebLines::paintInto (DotCanvas& canvas, juce::PixelARGB colour0, juce::Pixe
     // An even share of the lines when there are too many, starting at a
     // different line each frame.
     const auto stride = (size_t) juce::jmax ((juce::int64) 1, ((juce::int64) totalCells + budget - 1) / budget);
-    const auto offset = (size_t) (frame++ % stride);
+    const auto offset = (size_t) (frame % stride);
     juce::int64 drawnCells = 0;
     for (auto i = offset; i < lines.size(); i += stride)
         drawnCells += lines[i].cells;

@@ -20,7 +20,8 @@
     added, and the share moves on each frame: the same amount of ink, spread
     over fewer lines. Webs at most as long as the budget are drawn whole.
 
-    A frame is begin(), any number of add() calls, then paintInto(). */
+    A frame is begin(), any number of add() calls, then paintInto(); the
+    same lines in a frame of the same number give the same picture. */
 class WebLines
 {
 public:
@@ -28,7 +29,8 @@ public:
         cells are summed per frame. */
     WebLines (float lineThickness, int cellsPerFrame);
 
-    void begin (int width, int height);
+    /** A new frame; its number picks the share of lines drawn. */
+    void begin (int width, int height, juce::uint32 frameNumber);
 
     /** A line in colour 0 or 1 at an alpha from 0 to 1. */
     void add (juce::Point<float> from, juce::Point<float> to, int colour, float alpha);

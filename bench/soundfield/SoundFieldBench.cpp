@@ -276,7 +276,7 @@ void webAsSums (benchmark::State& state)
     drawLayer (state, 923, 486, [&] (juce::Graphics& g)
                {
                    canvas.begin (923, 486);
-                   web.begin (923, 486);
+                   web.begin (923, 486, 0);
                    for (const auto& line : layers().web)
                        web.add (line.getStart(), line.getEnd(), 0, 0.2f);
                    web.paintInto (canvas, juce::Colour (0xFF5B15B6).getPixelARGB(), juce::Colour (0xFFC315FF).getPixelARGB());

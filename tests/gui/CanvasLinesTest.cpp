@@ -69,29 +69,48 @@ TEST (CanvasLines, LookLikeTheFrameworksLines)
     }
 }
 
-TEST (WebLines, LookLikeTheFrameworksFaintHairlines)
+namespace
 {
-    // Hundreds of faint lines between scattered points, in two colours, as
-    // the polar sample view's web draws them.
-    juce::Random random (9);
+std::vector<Line> scatteredWeb (int count, int seed)
+{
+    // Faint lines between scattered points, in two colours, as the polar
+    // sample view's web draws them.
+    juce::Random random (seed);
     std::vector<Line> lines;
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < count; ++i)
     {
         const juce::Point<float> from { 10.0f + 100.0f * random.nextFloat(), 10.0f + 80.0f * random.nextFloat() };
         const juce::Point<float> to { 10.0f + 100.0f * random.nextFloat(), 10.0f + 80.0f * random.nextFloat() };
         lines.push_back ({ from, to, juce::Colour (i % 3 == 0 ? 0xFFC315FF : 0xFF5B15B6).withAlpha (0.45f * random.nextFloat()) });
     }
+    return lines;
+}
 
+juce::Image drawWeb (WebLines& web, const std::vector<Line>& lines, juce::uint32 frame)
+{
     DotCanvas canvas (1.0f);
+    return ImageProbe::draw (121, 101, [&] (juce::Graphics& g)
+                             {
+                                 canvas.begin (121, 101);
+                                 web.begin (121, 101, frame);
+                                 for (const auto& line : lines)
+                                     web.add (line.from, line.to, line.colour.getRed() > 150 ? 1 : 0, line.colour.getFloatAlpha());
+                                 web.paintInto (canvas, juce::Colour (0xFF5B15B6).getPixelARGB(), juce::Colour (0xFFC315FF).getPixelARGB());
+                                 canvas.end (g); });
+}
+
+/** Mean alpha of the 2 x 2 block at (x, y). */
+float blockAlpha (const juce::Image& image, int x, int y)
+{
+    return inkOf (image, { x, y, 2, 2 }) / 4.0f;
+}
+}
+
+TEST (WebLines, LookLikeTheFrameworksFaintHairlinesAtHalfResolution)
+{
+    const auto lines = scatteredWeb (300, 9);
     WebLines web (0.3f, std::numeric_limits<int>::max());
-    const auto ours = ImageProbe::draw (121, 101, [&] (juce::Graphics& g)
-                                        {
-                                            canvas.begin (121, 101);
-                                            web.begin (121, 101);
-                                            for (const auto& line : lines)
-                                                web.add (line.from, line.to, line.colour.getRed() > 150 ? 1 : 0, line.colour.getFloatAlpha());
-                                            web.paintInto (canvas, juce::Colour (0xFF5B15B6).getPixelARGB(), juce::Colour (0xFFC315FF).getPixelARGB());
-                                            canvas.end (g); });
+    const auto ours = drawWeb (web, lines, 0);
     const auto theirs = ImageProbe::draw (121, 101, [&] (juce::Graphics& g)
                                           {
                                               for (const auto& line : lines)
@@ -100,10 +119,39 @@ TEST (WebLines, LookLikeTheFrameworksFaintHairlines)
                                                   g.drawLine ({ line.from, line.to }, 0.3f);
                                               } });
 
+    EXPECT_EQ (web.getNumDrawn(), lines.size());
     const auto total = inkOf (theirs, theirs.getBounds());
     EXPECT_NEAR (inkOf (ours, ours.getBounds()), total, 0.05f * total);
 
-    for (int y = 0; y < 101; ++y)
-        for (int x = 0; x < 121; ++x)
-            ASSERT_LE (std::abs ((int) ours.getPixelAt (x, y).getAlpha() - (int) theirs.getPixelAt (x, y).getAlpha()), 40) << x << ", " << y;
+    // Pixel for pixel they differ as much as a hairline differs from one
+    // spread over a cell of 2 x 2 pixels; block by block they agree.
+    for (int y = 0; y + 1 < 101; y += 2)
+        for (int x = 0; x + 1 < 121; x += 2)
+            ASSERT_NEAR (blockAlpha (ours, x, y), blockAlpha (theirs, x, y), 0.08f) << x << ", " << y;
+}
+
+TEST (WebLines, TooManyLinesShareTheInkOfAllAmongFewer)
+{
+    // Five times the budget: a fifth of the lines are drawn, a different
+    // fifth each frame, and together they leave the ink of the whole web.
+    const auto lines = scatteredWeb (1000, 4);
+    WebLines whole (0.3f, std::numeric_limits<int>::max());
+    const auto reference = drawWeb (whole, lines, 0);
+
+    auto cells = 0;
+    for (const auto& line : lines)
+        cells += (int) std::max (std::abs (line.to.x - line.from.x), std::abs (line.to.y - line.from.y)) / 2 + 1;
+    WebLines thinned (0.3f, cells / 5);
+
+    const auto first = drawWeb (thinned, lines, 0);
+    EXPECT_LE (thinned.getNumDrawn(), lines.size() / 5 + 1);
+    EXPECT_GE (thinned.getNumDrawn(), lines.size() / 6);
+    EXPECT_FALSE (ImageProbe::samePixels (first, drawWeb (thinned, lines, 1)));
+    EXPECT_TRUE (ImageProbe::samePixels (first, drawWeb (thinned, lines, 0)));
+
+    // Ink saturates where lines pile up, so fewer, stronger lines leave a
+    // little less of it.
+    const auto total = inkOf (reference, reference.getBounds());
+    EXPECT_NEAR (inkOf (first, first.getBounds()), total, 0.15f * total);
+    EXPECT_LE (inkOf (first, first.getBounds()), 1.01f * total);
 }

@@ -219,6 +219,50 @@ TEST_F (PolarSample, TheWebJoinsOnlyNearbyDotsAndOnlyAtParties)
     }
 }
 
+TEST_F (PolarSample, FramesRepaintOnlyWhereDotsWereOrWillBe)
+{
+    // A moderate mix, then silence: each frame asks to repaint an area
+    // that holds every pixel that changed, and far less than the view.
+    const auto differingArea = [] (const juce::Image& a, const juce::Image& b)
+    {
+        juce::Rectangle<int> area;
+        for (auto y = 0; y < a.getHeight(); ++y)
+            for (auto x = 0; x < a.getWidth(); ++x)
+                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                    area = area.getUnion ({ x, y, 1, 1 });
+        return area;
+    };
+
+    for (const auto party : { false, true })
+    {
+        SCOPED_TRACE (party ? "party" : "no party");
+        restart();
+        setParty (party);
+        SoundFieldSignals::MusicLike music;
+        auto before = ImageProbe::snapshot (view);
+
+        for (int frameNumber = 0; frameNumber < 120; ++frameNumber)
+        {
+            SCOPED_TRACE (frameNumber);
+            for (int i = 0; i < 77; ++i)
+            {
+                const auto pair = music.next();
+                frameNumber < 80 ? push (0.4f * pair.left, 0.4f * pair.right) : push (0.0f, 0.0f);
+            }
+
+            const auto asked = view.advanceFrame();
+            const auto after = ImageProbe::snapshot (view);
+            const auto changed = differingArea (before, after);
+            ASSERT_TRUE (changed.isEmpty() || asked.contains (changed)) << asked.toString() << " misses " << changed.toString();
+            EXPECT_LT (asked.getWidth() * asked.getHeight(), 423 * 223 / 2);
+            before = after;
+        }
+
+        // Long silent: only the dots resting on the centre.
+        EXPECT_LT (view.advanceFrame().getWidth(), party ? 120 : 10);
+    }
+}
+
 TEST (PolarSampleParty, TheButtonFollowsItsParameterBothWays)
 {
     SorvanePluginAudioProcessor processor;
