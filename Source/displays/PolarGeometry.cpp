@@ -12,13 +12,19 @@ namespace
 
 Mapping mapSample (float x, float y)
 {
-    auto angle = std::atan2 (x + y, y - x);
-    const auto flipped = angle > pi || angle < 0.0f;
+    // The direction at atan2 (x + y, y - x), found without trigonometry,
+    // thousands of times a frame. It lies below the baseline exactly where
+    // that angle would be negative: x + y is -0 only when y - x is +0, and
+    // atan2 (-0, +0) is -0, not below.
+    const auto up = x + y, across = y - x;
+    const auto flipped = up < 0.0f;
+    const auto length = std::sqrt (up * up + across * across);
+    auto direction = length > 0.0f ? juce::Point<float> { across / length, up / length } : juce::Point<float> { 1.0f, 0.0f };
     if (flipped)
-        angle += pi;
+        direction = -direction;
 
     const auto distance = std::sqrt (x * x + y * y);
-    return { angle, juce::jmin (distance, 1.0f), distance, flipped };
+    return { direction, juce::jmin (distance, 1.0f), distance, flipped };
 }
 
 Folded fold (float left, float right)

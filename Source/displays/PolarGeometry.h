@@ -9,17 +9,19 @@
     the same way. */
 namespace PolarGeometry
 {
-/** Where the polar sample view draws a pair: angle in radians
-    counter-clockwise from the right end of the baseline, 0 to pi; radius
-    capped at 1. A pair below the baseline is turned half a circle and
-    marked flipped (it has negative mid). unclampedRadius is the distance
-    before capping. */
+/** Where the polar sample view draws a pair: a direction at an angle
+    counter-clockwise from the right end of the baseline, 0 to pi, as the
+    angle's (cosine, sine); radius capped at 1. A pair below the baseline
+    is turned half a circle and marked flipped (it has negative mid).
+    unclampedRadius is the distance before capping. */
 struct Mapping
 {
-    float angle;
+    juce::Point<float> direction;
     float radius;
     float unclampedRadius;
     bool flipped;
+
+    float angle() const { return std::atan2 (direction.y, direction.x); }
 };
 Mapping mapSample (float x, float y);
 
@@ -68,6 +70,6 @@ Frame frameFor (float width, float height);
 inline juce::Point<float> positionOf (Mapping mapped, Frame frame)
 {
     const auto length = mapped.radius * frame.radius;
-    return { frame.centre.x + std::cos (mapped.angle) * length, frame.centre.y - std::sin (mapped.angle) * length };
+    return { frame.centre.x + mapped.direction.x * length, frame.centre.y - mapped.direction.y * length };
 }
 }

@@ -99,10 +99,10 @@ juce::Image drawWeb (WebLines& web, const std::vector<Line>& lines, juce::uint32
                                  canvas.end (g); });
 }
 
-/** Mean alpha of the 2 x 2 block at (x, y). */
+/** Mean alpha of the 4 x 4 block at (x, y). */
 float blockAlpha (const juce::Image& image, int x, int y)
 {
-    return inkOf (image, { x, y, 2, 2 }) / 4.0f;
+    return inkOf (image, { x, y, 4, 4 }) / 16.0f;
 }
 }
 
@@ -124,10 +124,10 @@ TEST (WebLines, LookLikeTheFrameworksFaintHairlinesAtHalfResolution)
     EXPECT_NEAR (inkOf (ours, ours.getBounds()), total, 0.05f * total);
 
     // Pixel for pixel they differ as much as a hairline differs from one
-    // spread over a cell of 2 x 2 pixels; block by block they agree.
-    for (int y = 0; y + 1 < 101; y += 2)
-        for (int x = 0; x + 1 < 121; x += 2)
-            ASSERT_NEAR (blockAlpha (ours, x, y), blockAlpha (theirs, x, y), 0.08f) << x << ", " << y;
+    // spread over cells of 2 x 2 pixels; block by block they agree.
+    for (int y = 0; y + 3 < 101; y += 4)
+        for (int x = 0; x + 3 < 121; x += 4)
+            ASSERT_NEAR (blockAlpha (ours, x, y), blockAlpha (theirs, x, y), 0.03f) << x << ", " << y;
 }
 
 TEST (WebLines, TooManyLinesShareTheInkOfAllAmongFewer)

@@ -34,11 +34,11 @@ TEST (PolarGeometry, SamplesMapOntoTheUpperHalfCircleAndNegativeMidIsFlipped)
     {
         SCOPED_TRACE (c.name);
         const auto mapped = PolarGeometry::mapSample (c.x, c.y);
-        EXPECT_NEAR (mapped.angle, c.angle, 1.0e-5f);
+        EXPECT_NEAR (mapped.angle(), c.angle, 1.0e-5f);
         EXPECT_NEAR (mapped.radius, c.radius, 1.0e-4f);
         EXPECT_EQ (mapped.flipped, c.flipped);
-        EXPECT_GE (mapped.angle, 0.0f);
-        EXPECT_LE (mapped.angle, pi);
+        EXPECT_GE (mapped.angle(), 0.0f);
+        EXPECT_LE (mapped.angle(), pi);
     }
 
     EXPECT_NEAR (PolarGeometry::mapSample (1.0f, 1.0f).unclampedRadius, std::sqrt (2.0f), 1.0e-5f);
