@@ -105,7 +105,7 @@ private:
     ParticleSwarm particles;
     HalfCircleGrid grid;
     DotCanvas dots { 2.0f };
-    WebLines web { 0.3f, 60000 };
+    WebLines web { 0.3f, 45000 };
     std::array<SamplePoint, numSamples> paintedSamples {};
     juce::uint32 collectedAt = 0; // the age clock when they were copied
     std::vector<PointData> points;
