@@ -1,5 +1,7 @@
 #include "DotCanvas.h"
 
+#include "PixelOver.h"
+
 #include <cmath>
 
 DotCanvas::Sprites::Sprites (float dotDiameter)
@@ -66,30 +68,35 @@ void DotCanvas::add (float x, float y, juce::PixelARGB colour, const Sprites& do
 {
     constexpr auto phases = Sprites::phases;
     const auto spriteSize = dot.size;
+    const auto width = image.getWidth(), height = image.getHeight();
 
-    // Position in eighths of a pixel, rounded; finite and far inside int range.
+    // Position in eighths of a pixel. Dots wholly outside go first, which
+    // also keeps what is left small enough to round by truncating a
+    // positive number: to the nearest eighth, halves up.
     const auto left = (x - dot.radius) * phases;
     const auto top = (y - dot.radius) * phases;
-    if (! (std::abs (left) < 1.0e8f && std::abs (top) < 1.0e8f))
+    constexpr auto margin = 64.0f;
+    if (! (left > -margin && top > -margin && left < (float) (width * phases) && top < (float) (height * phases)))
         return;
 
-    const auto qx = (int) std::lround (left);
-    const auto qy = (int) std::lround (top);
+    const auto qx = (int) (left + 0.5f + margin) - (int) margin;
+    const auto qy = (int) (top + 0.5f + margin) - (int) margin;
     const auto originX = qx >> 3;
     const auto originY = qy >> 3;
 
     const auto x0 = juce::jmax (originX, 0);
     const auto y0 = juce::jmax (originY, 0);
-    const auto x1 = juce::jmin (originX + spriteSize, image.getWidth());
-    const auto y1 = juce::jmin (originY + spriteSize, image.getHeight());
+    const auto x1 = juce::jmin (originX + spriteSize, width);
+    const auto y1 = juce::jmin (originY + spriteSize, height);
     if (x0 >= x1 || y0 >= y1)
         return;
 
     const auto* sprite = dot.coverage.data() + (size_t) ((((qy & 7) * phases) + (qx & 7)) * spriteSize * spriteSize);
+    auto* line = pixels->getPixelPointer (x0, y0);
 
-    for (auto py = y0; py < y1; ++py)
+    for (auto py = y0; py < y1; ++py, line += pixels->lineStride)
     {
-        auto* row = reinterpret_cast<juce::PixelARGB*> (pixels->getPixelPointer (x0, py));
+        auto* row = reinterpret_cast<juce::PixelARGB*> (line);
         const auto* coverage = sprite + (py - originY) * spriteSize + (x0 - originX);
 
         for (auto px = x0; px < x1; ++px, ++row, ++coverage)
@@ -97,7 +104,7 @@ void DotCanvas::add (float x, float y, juce::PixelARGB colour, const Sprites& do
             {
                 auto ink = colour;
                 ink.multiplyAlpha (*coverage);
-                row->blend (ink);
+                layOver (*row, ink);
             }
     }
 

@@ -1,5 +1,7 @@
 #include "WebLines.h"
 
+#include "PixelOver.h"
+
 #include <cmath>
 
 namespace
@@ -183,7 +185,7 @@ void WebLines::paintInto (DotCanvas& canvas, juce::PixelARGB colour0, juce::Pixe
         if (pixel.getNativeARGB() == 0)
             pixel = ink;
         else
-            pixel.blend (ink);
+            layOver (pixel, ink);
     };
 
     const auto pixels = (touched * cellSize).getIntersection ({ canvas.getWidth(), canvas.getHeight() });
@@ -201,7 +203,7 @@ void WebLines::paintInto (DotCanvas& canvas, juce::PixelARGB colour0, juce::Pixe
 
             auto ink = inks[0][(size_t) (cell[0] >> tableShift)];
             if (cell[1] != 0)
-                ink.blend (inks[1][(size_t) (cell[1] >> tableShift)]);
+                layOver (ink, inks[1][(size_t) (cell[1] >> tableShift)]);
             cell[0] = cell[1] = 0;
 
             const auto pair = x + 1 < pixels.getRight();
