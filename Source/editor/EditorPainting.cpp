@@ -41,23 +41,46 @@ void SorvanePluginAudioProcessorEditor::resampleBackdrop()
     }
 }
 
+juce::Rectangle<int> SorvanePluginAudioProcessorEditor::shownAnalysisArea() const
+{
+    for (const auto* view : std::initializer_list<const juce::Component*> { &vectorscopeContainer, &polarSampleContainer, &polarLevelContainer, &spectrum })
+        if (view->isVisible())
+            return view->getBounds();
+
+    return {};
+}
+
 void SorvanePluginAudioProcessorEditor::paint (juce::Graphics& g)
 {
     // Everything behind the controls changes only with the size, so a frame
-    // of a view only copies the pixels behind it. A frame repaints a few
-    // small areas (meter rows, a cloud of dots): drawn as an image, the
-    // backdrop would be cut to them through an edge table as large as the
-    // window, which costs far more than the pixels; as a fill it is copied
-    // rectangle by rectangle, the same pixels. Scaled, a fill would wrap
-    // at the edges, so the image is drawn then.
+    // of a view only copies the pixels behind it.
     resampleBackdrop();
 
+    // Scaled, a fill would wrap at the edges: the image is drawn whole.
     if (g.getInternalContext().getPhysicalPixelScaleFactor() != 1.0f)
     {
         g.drawImageAt (backdropAtSize, 0, 0);
         return;
     }
 
+    // Most of a frame's pixels lie in the analysis view, mostly in one
+    // rectangle: there the backdrop is copied as an image of just that part,
+    // the cheapest per pixel.
+    const juce::Graphics::ScopedSaveState unclipped (g);
+
+    if (const auto view = shownAnalysisArea(); g.clipRegionIntersects (view))
+    {
+        const juce::Graphics::ScopedSaveState inView (g);
+        g.reduceClipRegion (view);
+        const auto area = g.getClipBounds();
+        g.drawImage (backdropAtSize, area.getX(), area.getY(), area.getWidth(), area.getHeight(), area.getX(), area.getY(), area.getWidth(), area.getHeight());
+    }
+
+    // Elsewhere a frame repaints a few small areas (meter rows): drawn as an
+    // image, the backdrop would be cut to them through an edge table as
+    // large as their bounds, which costs far more than the pixels; as a fill
+    // it is copied rectangle by rectangle, the same pixels.
+    g.excludeClipRegion (shownAnalysisArea());
     g.setTiledImageFill (backdropAtSize, 0, 0, 1.0f);
     g.fillRect (g.getClipBounds());
 }

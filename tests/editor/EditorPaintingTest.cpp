@@ -16,15 +16,20 @@ juce::Image paintedBackdrop (SorvanePluginAudioProcessorEditor& editor, const ju
 
 TEST (EditorPainting, AFrameDrawsTheBackdropInExactlyTheAreasItRepaints)
 {
-    // A few meter rows on either side and a cloud of dots in the middle, as
-    // one frame repaints them.
+    // A few meter rows on either side, curves inside the spectrum and an
+    // area across its edge, as one frame repaints them.
     SorvanePluginAudioProcessor processor;
+    for (const auto* view : { "lissajousButton", "polarSampleButton", "polarLevelButton", "settingsButton", "infoButton" })
+        setPlain (processor, view, 0.0f);
+    setPlain (processor, "spectrumButton", 1.0f);
     auto editor = openEditor (processor);
     const auto bounds = editor->getLocalBounds();
+    const auto view = EditorAccess::spectrum (*editor).getBounds();
+    ASSERT_TRUE (EditorAccess::spectrum (*editor).isVisible());
     const auto whole = paintedBackdrop (*editor, bounds, 1.0f);
 
     juce::RectangleList<int> areas;
-    for (const auto& area : { juce::Rectangle<int> { 40, 300, 30, 9 }, { 95, 520, 30, 14 }, { bounds.getRight() - 70, 410, 30, 3 }, { 300, 200, 110, 170 }, { 0, bounds.getBottom() - 5, 8, 5 } })
+    for (const auto& area : { juce::Rectangle<int> { 40, 300, 30, 9 }, { 95, 520, 30, 14 }, { bounds.getRight() - 70, 410, 30, 3 }, view.withTrimmedTop (100).withHeight (80).reduced (20, 0), { view.getX() - 5, view.getY() + 10, 30, 30 }, { 0, bounds.getBottom() - 5, 8, 5 } })
         areas.addWithoutMerging (area);
     const auto frame = paintedBackdrop (*editor, areas, 1.0f);
 
