@@ -123,13 +123,27 @@ void DotCanvas::markDirty (int x, int y, int width, int height)
 
 void DotCanvas::end (juce::Graphics& g)
 {
-    pixels.reset();
+    close();
+    show (g);
+}
 
+void DotCanvas::close()
+{
+    pixels.reset();
+}
+
+juce::Rectangle<int> DotCanvas::getDrawnArea() const
+{
     juce::Rectangle<int> drawn;
     for (size_t band = 0; band < dirtyBands.size(); ++band)
         if (const auto& span = dirtyBands[band]; ! span.isEmpty())
             drawn = drawn.getUnion ({ span.left, (int) band * bandHeight, span.right - span.left, bandHeight });
+    return drawn.getIntersection (image.getBounds());
+}
 
+void DotCanvas::show (juce::Graphics& g) const
+{
+    const auto drawn = getDrawnArea();
     if (drawn.isEmpty())
         return;
 

@@ -51,9 +51,17 @@ public:
     /** Draws this frame's dots at the view's origin. */
     void end (juce::Graphics&);
 
+    /** For a frame drawn once and shown by any number of paints: close()
+        ends the drawing, show() then draws it as end() would, inside
+        getDrawnArea(). */
+    void close();
+    void show (juce::Graphics&) const;
+    juce::Rectangle<int> getDrawnArea() const;
+
     /** For other layers drawn straight into the image between begin() and
         end(): a row's pixels, and the area they changed. */
     juce::PixelARGB* row (int y) { return reinterpret_cast<juce::PixelARGB*> (pixels->getLinePointer (y)); }
+    int pixelsPerRow() const { return pixels->lineStride / pixels->pixelStride; }
     int getWidth() const { return image.getWidth(); }
     int getHeight() const { return image.getHeight(); }
     void markDirty (int x, int y, int width, int height);

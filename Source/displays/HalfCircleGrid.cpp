@@ -1,5 +1,8 @@
 #include "HalfCircleGrid.h"
 
+#include <array>
+#include <cmath>
+
 namespace
 {
 const auto faintGrey = juce::Colours::darkgrey.withAlpha ((juce::uint8) 0xA6);
@@ -19,6 +22,49 @@ juce::Path lineOutline (juce::Point<float> from, juce::Point<float> to)
     line.addLineSegment ({ from, to }, 1.0f);
     return line;
 }
+
+/** An antialiased rectangle from whole-pixel fills: its fully covered
+    middle in one, and each partly covered edge row, column and corner in
+    the colour scaled by how much of the pixels it covers. */
+void fillAlongPixels (juce::Graphics& g, juce::Rectangle<float> area, juce::Colour colour)
+{
+    const auto left = area.getX(), right = area.getRight(), top = area.getY(), bottom = area.getBottom();
+    const auto x0 = (int) std::floor (left), x1 = (int) std::ceil (right);
+    const auto y0 = (int) std::floor (top), y1 = (int) std::ceil (bottom);
+
+    const auto coverage = [] (int pixel, float from, float to)
+    { return juce::jmin (to, (float) pixel + 1.0f) - juce::jmax (from, (float) pixel); };
+
+    // The first and last pixel of a side, and the whole ones between.
+    struct Span
+    {
+        int start, length;
+        float covered;
+    };
+    struct Spans
+    {
+        std::array<Span, 3> spans;
+        size_t count;
+        const Span* begin() const { return spans.data(); }
+        const Span* end() const { return spans.data() + count; }
+    };
+    const auto spans = [&] (int first, int end, float from, float to)
+    {
+        if (end - first == 1)
+            return Spans { { Span { first, 1, to - from } }, 1 };
+        return Spans { { Span { first, 1, coverage (first, from, to) }, Span { first + 1, end - first - 2, 1.0f }, Span { end - 1, 1, coverage (end - 1, from, to) } }, 3 };
+    };
+
+    for (const auto& row : spans (y0, y1, top, bottom))
+        for (const auto& column : spans (x0, x1, left, right))
+        {
+            const auto covered = row.covered * column.covered;
+            if (covered <= 0.0f || row.length <= 0 || column.length <= 0)
+                continue;
+            g.setColour (colour.withMultipliedAlpha (covered));
+            g.fillRect (column.start, row.start, column.length, row.length);
+        }
+}
 }
 
 void HalfCircleGrid::paint (juce::Graphics& g, PolarGeometry::Frame frame)
@@ -29,10 +75,13 @@ void HalfCircleGrid::paint (juce::Graphics& g, PolarGeometry::Frame frame)
     // One fill per stroke, as separate strokes would be drawn, so that
     // the faint lines darken where they overlap.
     for (const auto& piece : pieces)
-    {
-        g.setColour (piece.colour);
-        g.fillPath (piece.outline);
-    }
+        if (piece.outline.isEmpty())
+            fillAlongPixels (g, piece.rectangle, piece.colour);
+        else
+        {
+            g.setColour (piece.colour);
+            g.fillPath (piece.outline);
+        }
 }
 
 void HalfCircleGrid::rebuild (PolarGeometry::Frame frame)
@@ -45,11 +94,81 @@ void HalfCircleGrid::rebuild (PolarGeometry::Frame frame)
     const auto d = 0.70710677f * r;
 
     for (const auto fraction : { 0.25f, 0.5f, 0.75f })
-        pieces.push_back ({ arcOutline (c, fraction * r), faintGrey });
-    pieces.push_back ({ arcOutline (c, r), juce::Colours::darkgrey });
+        pieces.push_back ({ arcOutline (c, fraction * r), {}, faintGrey });
+    pieces.push_back ({ arcOutline (c, r), {}, juce::Colours::darkgrey });
 
-    pieces.push_back ({ lineOutline (c, { c.x + r, c.y }), juce::Colours::darkgrey });
-    for (const auto end : { juce::Point<float> { c.x + d, c.y - d }, { c.x, c.y - r }, { c.x - d, c.y - d }, { c.x - r, c.y } })
-        pieces.push_back ({ lineOutline (c, end), faintGrey });
-    pieces.push_back ({ lineOutline ({ c.x - r, c.y }, { c.x + r, c.y }), faintGrey });
+    // Lines one pixel thick from the centre: to the right end of the
+    // baseline, the right diagonal, the top, the left diagonal and the left
+    // end; then the whole baseline.
+    pieces.push_back ({ {}, { c.x, c.y - 0.5f, r, 1.0f }, juce::Colours::darkgrey });
+    pieces.push_back ({ lineOutline (c, { c.x + d, c.y - d }), {}, faintGrey });
+    pieces.push_back ({ {}, { c.x - 0.5f, c.y - r, 1.0f, r }, faintGrey });
+    pieces.push_back ({ lineOutline (c, { c.x - d, c.y - d }), {}, faintGrey });
+    pieces.push_back ({ {}, { c.x - r, c.y - 0.5f, r, 1.0f }, faintGrey });
+    pieces.push_back ({ {}, { c.x - r, c.y - 0.5f, 2.0f * r, 1.0f }, faintGrey });
+
+    findSlantedInk();
+}
+
+void HalfCircleGrid::findSlantedInk()
+{
+    juce::Rectangle<float> bounds;
+    for (const auto& piece : pieces)
+        if (! piece.outline.isEmpty())
+            bounds = bounds.getUnion (piece.outline.getBounds());
+
+    // One pixel more on every side for the antialiased edges.
+    inkBounds = bounds.getSmallestIntegerContainer().expanded (1);
+    wordsPerRow = inkBounds.getWidth() / 64 + 1;
+    slantedInk.assign ((size_t) (wordsPerRow * juce::jmax (inkBounds.getHeight(), 0)), 0);
+    if (inkBounds.isEmpty() || inkBounds.getWidth() > 16384 || inkBounds.getHeight() > 16384)
+        return;
+
+    juce::Image mask (juce::Image::SingleChannel, inkBounds.getWidth(), inkBounds.getHeight(), true, juce::SoftwareImageType());
+    {
+        juce::Graphics g (mask);
+        g.setOrigin (-inkBounds.getPosition());
+        g.setColour (juce::Colours::white);
+        for (const auto& piece : pieces)
+            if (! piece.outline.isEmpty())
+                g.fillPath (piece.outline);
+    }
+
+    // A column counts as inked when it or a neighbour holds any coverage,
+    // so that coverage too small to show is not missed.
+    const juce::Image::BitmapData pixels (mask, juce::Image::BitmapData::readOnly);
+    for (int y = 0; y < inkBounds.getHeight(); ++y)
+        for (int x = 0; x < inkBounds.getWidth(); ++x)
+            if (*pixels.getPixelPointer (x, y) != 0)
+                for (auto column = juce::jmax (x - 1, 0); column <= juce::jmin (x + 1, inkBounds.getWidth() - 1); ++column)
+                    slantedInk[(size_t) (y * wordsPerRow + column / 64)] |= std::uint64_t { 1 } << (column % 64);
+}
+
+juce::Rectangle<int> HalfCircleGrid::widenedPastSlantedLines (juce::Rectangle<int> area, PolarGeometry::Frame frame)
+{
+    if (area.isEmpty())
+        return area;
+    if (frame.centre != builtFor.centre || frame.radius != builtFor.radius)
+        rebuild (frame);
+
+    // The columns inked in any of the area's rows.
+    std::vector<std::uint64_t> inked ((size_t) wordsPerRow, 0);
+    for (auto y = juce::jmax (area.getY(), inkBounds.getY()); y < juce::jmin (area.getBottom(), inkBounds.getBottom()); ++y)
+        for (int word = 0; word < wordsPerRow; ++word)
+            inked[(size_t) word] |= slantedInk[(size_t) ((y - inkBounds.getY()) * wordsPerRow + word)];
+
+    const auto inkedAt = [&] (int x)
+    {
+        const auto column = x - inkBounds.getX();
+        return column >= 0 && column < inkBounds.getWidth() && (inked[(size_t) (column / 64)] >> (column % 64) & 1) != 0;
+    };
+
+    // A side edge at x lies between columns x - 1 and x: it cuts a shape
+    // when both hold ink.
+    auto left = area.getX(), right = area.getRight();
+    while (inkedAt (left - 1) && inkedAt (left))
+        --left;
+    while (inkedAt (right - 1) && inkedAt (right))
+        ++right;
+    return area.withLeft (left).withRight (right);
 }

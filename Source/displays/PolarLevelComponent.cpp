@@ -97,6 +97,21 @@ void PolarLevelComponent::clearHistory()
         envelope.fill (0.0f);
     currentDb = {};
     smoothedDb = {};
+
+    for (auto& envelope : shownEnvelopes)
+        envelope.fill (0.0f);
+    spokeLength.fill (0.0f);
+    lineLength.fill (0.0f);
+    drawFrame();
+    areaToRefresh = {};
+}
+
+bool PolarLevelComponent::isShownInItsWindow() const
+{
+    for (auto* component = static_cast<const juce::Component*> (this); component != nullptr; component = component->getParentComponent())
+        if (! component->isVisible())
+            return false;
+    return true;
 }
 
 void PolarLevelComponent::timerCallback()
@@ -105,27 +120,41 @@ void PolarLevelComponent::timerCallback()
         const juce::ScopedLock scoped (lock);
         rms.scale ((float) (1.0 - rmsDecay));
     }
-    repaint();
-}
 
-void PolarLevelComponent::paint (juce::Graphics& g)
-{
-    const auto frame = PolarGeometry::frameFor ((float) getWidth(), (float) getHeight());
-    if (! (frame.radius > 0.0f))
+    // The envelopes decay only while the view is to be seen.
+    if (! isShownInItsWindow())
         return;
 
-    grid.paint (g, frame);
+    nextFrame();
+    if (! areaToRefresh.isEmpty())
+        repaint (areaToRefresh);
+}
 
+void PolarLevelComponent::resized()
+{
+    drawFrame();
+}
+
+void PolarLevelComponent::nextFrame()
+{
+    const auto before = drawnArea;
+    collectFrame();
+    drawFrame();
+    areaToRefresh = grid.widenedPastSlantedLines (before.getUnion (drawnArea), PolarGeometry::frameFor ((float) getWidth(), (float) getHeight()));
+}
+
+void PolarLevelComponent::collectFrame()
+{
     {
         const juce::ScopedLock scoped (lock);
-        paintedPairs = pairs;
+        framePairs = pairs;
     }
 
     frameMax.fill (0.0f);
     frameAngle.fill (0.0f);
-    frameLoudest = 0.0f;
+    auto loudest = 0.0f;
 
-    for (const auto& pair : paintedPairs)
+    for (const auto& pair : framePairs)
     {
         if (! (std::isfinite (pair.x) && std::isfinite (pair.y)))
             continue;
@@ -141,69 +170,111 @@ void PolarLevelComponent::paint (juce::Graphics& g)
             frameAngle[bin] = folded.angle;
             auto& envelope = envelopes[(size_t) folded.group][bin];
             envelope = juce::jmax (envelope, folded.magnitude);
-            frameLoudest = juce::jmax (frameLoudest, folded.magnitude);
+            loudest = juce::jmax (loudest, folded.magnitude);
         }
     }
 
-    paintEnvelopes (g, frame.centre, frame.radius);
-    paintSpokesAndLines (g, frame.centre, frame.radius);
+    // The envelopes are shown as they are now, then decay; the level lines
+    // reach only as far as the decayed envelope of their group.
+    shownEnvelopes = envelopes;
+    for (auto& envelope : envelopes)
+        for (auto& value : envelope)
+            value *= envelopeDecay;
+
+    for (size_t i = 0; i < PolarGeometry::numBins; ++i)
+    {
+        const auto v = frameMax[i];
+        spokeLength[i] = v > 0.001f ? juce::jmin (0.8f * v, 1.0f) : 0.0f;
+        lineLength[i] = 0.0f;
+        if (! (v > 0.001f))
+            continue;
+
+        const auto angle = frameAngle[i];
+        const auto group = PolarGeometry::groupOf (angle);
+        const auto e = envelopes[(size_t) group][i];
+        const auto knee = (group == PolarGeometry::Group::centre ? 0.45f : 0.35f) * loudest;
+        const auto shape = v < knee ? (v / knee) * (v / knee) : 1.0f;
+        lineLength[i] = juce::jmin (e, v) * shape;
+        lineAngle[i] = angle;
+        lineLevel[i] = v;
+    }
 }
 
-void PolarLevelComponent::paintEnvelopes (juce::Graphics& g, juce::Point<float> centre, float radius)
+void PolarLevelComponent::drawFrame()
 {
-    for (auto& path : envelopePaths)
-        path.clear();
+    const auto frame = PolarGeometry::frameFor ((float) getWidth(), (float) getHeight());
+    for (auto& outline : envelopeOutlines)
+        outline.clear();
+    lines.begin (getWidth(), getHeight());
+
+    if (frame.radius > 0.0f)
+    {
+        outlineEnvelopes (frame);
+        drawSpokesAndLines (frame);
+    }
+    lines.close();
+
+    drawnArea = lines.getDrawnArea();
+    for (const auto& outline : envelopeOutlines)
+        if (! outline.isEmpty())
+            drawnArea = drawnArea.getUnion (outline.getBounds().getSmallestIntegerContainer().expanded (1));
+    drawnArea = drawnArea.getIntersection (getLocalBounds());
+}
+
+void PolarLevelComponent::outlineEnvelopes (PolarGeometry::Frame frame)
+{
+    std::array<juce::Path, 3> paths;
     std::array<juce::Point<float>, 3> firstPoints {};
 
     for (size_t i = 0; i < PolarGeometry::numBins; ++i)
     {
         const auto direction = (float) i * juce::MathConstants<float>::pi / 179.0f - juce::MathConstants<float>::halfPi;
 
-        for (size_t group = 0; group < envelopes.size(); ++group)
+        for (size_t group = 0; group < paths.size(); ++group)
         {
-            auto& value = envelopes[group][i];
-            if (value > 0.001f)
+            const auto value = shownEnvelopes[group][i];
+            if (! (value > 0.001f))
+                continue;
+
+            const auto point = PolarGeometry::pointAt (frame.centre, direction, drawable (value * frame.radius, frame.radius));
+            auto& path = paths[group];
+            if (path.isEmpty())
             {
-                const auto point = PolarGeometry::pointAt (centre, direction, drawable (value * radius, radius));
-                auto& path = envelopePaths[group];
-                if (path.isEmpty())
-                {
-                    path.startNewSubPath (point);
-                    firstPoints[group] = point;
-                }
-                else
-                    path.lineTo (point);
+                path.startNewSubPath (point);
+                firstPoints[group] = point;
             }
-            value *= envelopeDecay;
+            else
+                path.lineTo (point);
         }
     }
 
-    const juce::Colour colours[] { juce::Colour { 0xE65B15B6 }, juce::Colour { 0xE6C315FF }, juce::Colour { 0xE6C315FF } };
-    for (size_t group = 0; group < envelopePaths.size(); ++group)
+    // Stroked here rather than in paint, so that the area they cover is
+    // known before they are painted.
+    for (size_t group = 0; group < paths.size(); ++group)
     {
-        auto& path = envelopePaths[group];
+        auto& path = paths[group];
         if (path.isEmpty())
             continue;
 
-        path.lineTo (centre);
+        path.lineTo (frame.centre);
         path.lineTo (firstPoints[group]);
-        g.setColour (colours[group]);
-        g.strokePath (path, juce::PathStrokeType (1.0f));
+        juce::PathStrokeType (1.0f).createStrokedPath (envelopeOutlines[group], path);
     }
 }
 
-void PolarLevelComponent::paintSpokesAndLines (juce::Graphics& g, juce::Point<float> centre, float radius)
+void PolarLevelComponent::drawSpokesAndLines (PolarGeometry::Frame frame)
 {
     // Up to 360 long lines a frame: drawn straight into one image.
-    lines.begin (getWidth(), getHeight());
     constexpr auto pi = juce::MathConstants<float>::pi;
+    const auto centre = frame.centre;
+    const auto radius = frame.radius;
 
     for (size_t i = 0; i < PolarGeometry::numBins; ++i)
     {
-        if (! (frameMax[i] > 0.001f))
+        const auto v = spokeLength[i];
+        if (! (v > 0.0f))
             continue;
 
-        const auto v = juce::jmin (0.8f * frameMax[i], 1.0f);
         const auto direction = (float) i * 2.0f * pi / 179.0f - pi;
         const auto end = PolarGeometry::pointAt (centre, direction, v * radius);
         if (end.y > centre.y)
@@ -214,21 +285,33 @@ void PolarLevelComponent::paintSpokesAndLines (juce::Graphics& g, juce::Point<fl
 
     for (size_t j = 0; j < PolarGeometry::numBins; ++j)
     {
-        const auto v = frameMax[j];
-        if (! (v > 0.001f))
+        if (! (spokeLength[j] > 0.0f))
             continue;
 
-        const auto angle = frameAngle[j];
-        const auto group = PolarGeometry::groupOf (angle);
-        const auto e = envelopes[(size_t) group][j];
-        const auto knee = (group == PolarGeometry::Group::centre ? 0.45f : 0.35f) * frameLoudest;
-        const auto shape = v < knee ? (v / knee) * (v / knee) : 1.0f;
-        const auto end = PolarGeometry::pointAt (centre, angle, drawable (juce::jmin (e, v) * radius * shape, radius));
+        const auto angle = lineAngle[j];
+        const auto end = PolarGeometry::pointAt (centre, angle, drawable (lineLength[j] * radius, radius));
         if (! (std::isfinite (end.x) && std::isfinite (end.y)))
             continue;
 
-        CanvasLines::draw (lines, centre, end, 1.5f, colourFor (angle).withAlpha (0.6f * v + 0.3f).getPixelARGB());
+        CanvasLines::draw (lines, centre, end, 1.5f, colourFor (angle).withAlpha (0.6f * lineLevel[j] + 0.3f).getPixelARGB());
     }
+}
 
-    lines.end (g);
+void PolarLevelComponent::paint (juce::Graphics& g)
+{
+    const auto frame = PolarGeometry::frameFor ((float) getWidth(), (float) getHeight());
+    if (! (frame.radius > 0.0f))
+        return;
+
+    grid.paint (g, frame);
+
+    const juce::Colour colours[] { juce::Colour { 0xE65B15B6 }, juce::Colour { 0xE6C315FF }, juce::Colour { 0xE6C315FF } };
+    for (size_t group = 0; group < envelopeOutlines.size(); ++group)
+        if (! envelopeOutlines[group].isEmpty())
+        {
+            g.setColour (colours[group]);
+            g.fillPath (envelopeOutlines[group]);
+        }
+
+    lines.show (g);
 }

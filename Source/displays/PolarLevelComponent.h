@@ -16,15 +16,28 @@
     one-degree angle as slowly decaying envelopes (centre, left and right
     groups), and for the last 512 pairs the loudest per angle as spokes and
     level lines. Keeps the correlation and each channel's smoothed level in
-    dB for its container. Fed and painted on the message thread; repaints
-    60 times a second while enabled. */
+    dB for its container. Fed and painted on the message thread. While
+    enabled and shown it moves on by a frame 60 times a second and repaints
+    only where the last frame drew and the new one draws. */
 class PolarLevelComponent : public juce::Component, public AnalysisView, private juce::Timer
 {
 public:
     PolarLevelComponent();
     ~PolarLevelComponent() override;
 
+    /** Draws the current frame; any number of paints, whole or in part,
+        show the same picture. */
     void paint (juce::Graphics&) override;
+    void resized() override;
+
+    /** Moves the picture on by one frame: the loudest of the last 512
+        pairs per direction joins the envelopes, which then decay by 1 %,
+        and the spokes and level lines are drawn anew. */
+    void nextFrame();
+
+    /** What the last frame changed: where the frame before it drew and
+        where it draws. */
+    juce::Rectangle<int> getAreaToRefresh() const { return areaToRefresh; }
 
     void pushSample (float left, float right) override;
 
@@ -39,7 +52,7 @@ public:
     float getSmoothedDbLeft() const { return smoothedDb[0]; }
     float getSmoothedDbRight() const { return smoothedDb[1]; }
 
-    /** The envelope of one group at one bin, as painting last left it. */
+    /** The envelope of one group at one bin, as the last frame left it. */
     float envelopeAt (int group, int bin) const { return envelopes[(size_t) group][(size_t) bin]; }
 
     /** Scale every pair by its channel's running RMS ("RMS" detection);
@@ -53,8 +66,11 @@ private:
 
     void timerCallback() override;
     void clearHistory();
-    void paintEnvelopes (juce::Graphics&, juce::Point<float> centre, float radius);
-    void paintSpokesAndLines (juce::Graphics&, juce::Point<float> centre, float radius);
+    void collectFrame();
+    void drawFrame();
+    void outlineEnvelopes (PolarGeometry::Frame);
+    void drawSpokesAndLines (PolarGeometry::Frame);
+    bool isShownInItsWindow() const;
 
     juce::CriticalSection lock; // guards pairs, pairIndex and rms
     std::array<juce::Point<float>, numPairs> pairs {};
@@ -74,12 +90,20 @@ private:
 
     // Work of one frame: a copy of the pairs, and per bin the loudest pair
     // and its angle.
-    std::array<juce::Point<float>, numPairs> paintedPairs {};
+    std::array<juce::Point<float>, numPairs> framePairs {};
     Envelope frameMax {}, frameAngle {};
-    float frameLoudest = 0.0f;
-    std::array<juce::Path, 3> envelopePaths;
-    HalfCircleGrid grid;
+
+    // What the frame shows, in radii of the half-circle: the envelopes
+    // before their decay, and per bin the spoke's length and the level
+    // line's length and angle (0 where none is drawn).
+    std::array<Envelope, 3> shownEnvelopes {};
+    Envelope spokeLength {}, lineLength {}, lineAngle {}, lineLevel {};
+
+    // The frame drawn for the view's size.
+    std::array<juce::Path, 3> envelopeOutlines;
     DotCanvas lines { 1.0f };
+    juce::Rectangle<int> drawnArea, areaToRefresh;
+    HalfCircleGrid grid;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PolarLevelComponent)
 };

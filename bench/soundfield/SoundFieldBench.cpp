@@ -138,17 +138,39 @@ void polarSamplePaint (benchmark::State& state)
 void polarLevelPaint (benchmark::State& state)
 {
     PolarLevelComponent view;
+    const auto [width, height] = polarSizes[state.range (0)];
+    view.setSize (width, height);
     view.setEnabled (true);
     Feeder feeder;
     feeder.feed (view, PolarLevelComponent::numPairs);
 
-    const auto [width, height] = polarSizes[state.range (0)];
     paintFrames (state, view, width, height, [&]
-                 { feeder.feed (view, pairsPerFrame); });
+                 {
+                     feeder.feed (view, pairsPerFrame);
+                     view.nextFrame(); });
 }
 
-// The floor under the polar views: the grid and the per-frame work on silent
-// pairs, with nothing to draw on the grid.
+// The polar level view's timer tick: the next frame taken from the pairs
+// and drawn.
+void polarLevelFrame (benchmark::State& state)
+{
+    PolarLevelComponent view;
+    const auto [width, height] = polarSizes[state.range (0)];
+    view.setSize (width, height);
+    view.setEnabled (true);
+    Feeder feeder;
+    feeder.feed (view, PolarLevelComponent::numPairs);
+
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        feeder.feed (view, pairsPerFrame);
+        state.ResumeTiming();
+        view.nextFrame();
+    }
+}
+
+// The floor under the polar views: the grid, with nothing on it.
 void polarLevelPaintSilent (benchmark::State& state)
 {
     PolarLevelComponent view;
@@ -321,7 +343,7 @@ void printShares (const std::map<std::string, double>& ns)
     const View views[] {
         { "vectorscope ", "vectorscopePaint", "pushSample<VectorscopeComponent>", "" },
         { "polar sample", "polarSamplePaint", "pushSample<PolarSampleComponent>", "polarSampleAnimate" },
-        { "polar level ", "polarLevelPaint", "pushSample<PolarLevelComponent>", "" },
+        { "polar level ", "polarLevelPaint", "pushSample<PolarLevelComponent>", "polarLevelFrame/" },
     };
 
     for (const auto& view : views)
@@ -329,7 +351,9 @@ void printShares (const std::map<std::string, double>& ns)
         {
             const auto paint = ns.at (view.paint + "/" + std::to_string (size));
             const auto push = ns.at (view.push);
-            const auto perFrame = view.perFrame.empty() ? 0.0 : ns.at (view.perFrame);
+            // A name ending in "/" has a tick per size.
+            const auto tick = view.perFrame.empty() || view.perFrame.back() != '/' ? view.perFrame : view.perFrame + std::to_string (size);
+            const auto perFrame = tick.empty() ? 0.0 : ns.at (tick);
             const auto share = (paint + perFrame) * framesPerSecond * 1.0e-9 + push * pairsPerSecond * 1.0e-9;
             std::printf ("  %s, %s: %5.2f %% (paint %7.1f us, per-frame tick %5.1f us, pushSample %5.0f ns)\n",
                          view.name,
@@ -357,6 +381,7 @@ BENCHMARK (spokesAndLinesOnCanvas)->Unit (benchmark::kMicrosecond);
 BENCHMARK (pushSample<PolarSampleComponent>);
 BENCHMARK (pushSample<PolarLevelComponent>);
 BENCHMARK (polarSampleAnimate)->Unit (benchmark::kMicrosecond);
+BENCHMARK (polarLevelFrame)->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
 
 int main (int argc, char** argv)
 {

@@ -30,7 +30,12 @@ protected:
             view.pushSample (left, right);
     }
 
-    juce::Image paint() { return ImageProbe::snapshot (view); }
+    /** The next frame, as the view's timer moves it on, and its picture. */
+    juce::Image paint()
+    {
+        view.nextFrame();
+        return ImageProbe::snapshot (view);
+    }
 
     /** Bins of a group whose envelope is above 0.001. */
     std::vector<int> litBins (int group) const
@@ -49,7 +54,7 @@ protected:
 
 TEST_F (PolarLevel, EachDirectionFillsItsBinOfItsGroup)
 {
-    // A painted frame takes the loudest pair per bin into that bin's group
+    // A frame takes the loudest pair per bin into that bin's group
     // envelope, then decays it by 1 %. A pair and its negation land in
     // the same bin.
     struct Case
@@ -127,6 +132,48 @@ TEST_F (PolarLevel, DrawsMonoStraightUpAndOneChannelTowardsItsSide)
         for (const auto& p : lines)
             ASSERT_GE ((p.x - frame.centre.x) * c.dx + (p.y - frame.centre.y) * c.dy, -3.0f) << p.toString();
     }
+}
+
+TEST_F (PolarLevel, RepaintingTheAreaToRefreshGivesTheWholePicture)
+{
+    // As the window does: each frame, what lies behind the area to refresh
+    // is drawn anew and the view painted inside it only. Loud music that
+    // reaches past the view, quieter music (the frame before drew farther
+    // out than this one), silence, then a tone to the left.
+    struct Stretch
+    {
+        const char* name;
+        float gain;
+        bool leftOnly;
+        int frames;
+    };
+    const Stretch stretches[] { { "loud", 1.0f, false, 6 }, { "quiet", 0.2f, false, 6 }, { "silence", 0.0f, false, 4 }, { "left", 0.5f, true, 4 } };
+
+    SoundFieldSignals::MusicLike music;
+    auto image = paint();
+
+    for (const auto& stretch : stretches)
+        for (int n = 0; n < stretch.frames; ++n)
+        {
+            SCOPED_TRACE (juce::String (stretch.name) + " " + juce::String (n));
+            for (int i = 0; i < 77; ++i)
+            {
+                const auto pair = music.next();
+                push (stretch.gain * pair.left, stretch.leftOnly ? 0.0f : stretch.gain * pair.right);
+            }
+
+            view.nextFrame();
+            const auto area = view.getAreaToRefresh();
+            ASSERT_FALSE (area.isEmpty());
+
+            image.clear (area);
+            {
+                juce::Graphics g (image);
+                g.reduceClipRegion (area);
+                view.paintEntireComponent (g, true);
+            }
+            ASSERT_TRUE (ImageProbe::samePixels (image, ImageProbe::snapshot (view)));
+        }
 }
 
 TEST_F (PolarLevel, LevelsRiseFastAndFallSlowly)

@@ -90,9 +90,8 @@ TEST (SoundFieldPictures, PicturesForReview)
             {
                 PolarLevelContainer container;
                 container.setSize (width, height);
-                // The envelopes decay as frames are painted.
                 write (container, container.polarLevel, "polarlevel", signal, [&]
-                       { ImageProbe::snapshot (container.polarLevel); });
+                       { container.polarLevel.nextFrame(); });
             }
         }
 }
