@@ -10,54 +10,52 @@ namespace
 {
     /** A premultiplied colour spread into four 16-bit lanes, so that one
         multiplication scales all its channels. */
-    struct Ink
+    class Ink
     {
+    public:
         explicit Ink (juce::PixelARGB colour)
             : lanes (spread (colour.getNativeARGB()))
             , keep (256u - colour.getAlpha())
         {
         }
 
-        static std::uint64_t spread (juce::uint32 argb) { return (argb & 0x00ff00ffu) | ((std::uint64_t) (argb & 0xff00ff00u) << 24); }
-        static void store (juce::PixelARGB& pixel, juce::uint32 argb)
-        {
-            static_assert (sizeof (pixel) == sizeof (argb));
-            std::memcpy (static_cast<void*> (&pixel), &argb, sizeof (argb));
-        }
-        static juce::uint32 gather (std::uint64_t lanes) { return (juce::uint32) ((lanes & 0x00ff00ffu) | ((lanes >> 24) & 0xff00ff00u)); }
-
         /** The colour over the pixel. Both are premultiplied, so no channel
             can pass 255 and the sums need no clamping: the same result as
             juce::PixelARGB::blend. */
-        void over (juce::PixelARGB& pixel) const
-        {
-            const auto below = (spread (pixel.getNativeARGB()) * keep >> 8) & 0x00ff00ff00ff00ffu;
-            store (pixel, gather (lanes + below));
-        }
+        void over (juce::PixelARGB& pixel) const { blend (pixel, lanes, keep); }
 
-        /** This ink at a fraction of full coverage, rounded to one of 255
-            levels; nothing at all when that rounds to 0. */
-        void overPart (juce::PixelARGB& pixel, float covered) const
+        /** This ink over a part of the pixel, in 65536ths, rounded to one
+            of 255 levels; nothing at all when that rounds to 0. */
+        void overPart (juce::PixelARGB& pixel, std::int64_t covered) const
         {
-            const auto level = (std::uint64_t) (juce::jlimit (0.0f, 1.0f, covered) * 255.0f + 0.5f);
+            const auto level = (std::uint64_t) ((covered * 255 + 32768) >> 16);
             if (level == 0)
                 return;
 
             // As juce::PixelARGB::multiplyAlpha.
-            const auto scaled = ((lanes * (level + 1)) >> 8) & 0x00ff00ff00ff00ffu;
-            const auto alpha = (scaled >> 48) & 0xffu;
-            const auto below = (spread (pixel.getNativeARGB()) * (256u - alpha) >> 8) & 0x00ff00ff00ff00ffu;
-            store (pixel, gather (scaled + below));
+            const auto scaled = ((lanes * (level + 1)) >> 8) & channelMask;
+            blend (pixel, scaled, 256u - (scaled >> 48));
         }
 
-        std::uint64_t lanes;
-        std::uint64_t keep;
+    private:
+        static constexpr std::uint64_t channelMask = 0x00ff00ff00ff00ffu;
+        static std::uint64_t spread (juce::uint32 argb) { return (argb & 0x00ff00ffu) | ((std::uint64_t) (argb & 0xff00ff00u) << 24); }
+        static juce::uint32 gather (std::uint64_t lanes) { return (juce::uint32) ((lanes & 0x00ff00ffu) | ((lanes >> 24) & 0xff00ff00u)); }
+
+        static void blend (juce::PixelARGB& pixel, std::uint64_t inkLanes, std::uint64_t inkKeep)
+        {
+            const auto below = (spread (pixel.getNativeARGB()) * inkKeep >> 8) & channelMask;
+            const auto argb = gather (inkLanes + below);
+            static_assert (sizeof (pixel) == sizeof (argb));
+            std::memcpy (static_cast<void*> (&pixel), &argb, sizeof (argb));
+        }
+
+        std::uint64_t lanes, keep;
     };
 }
 
 void draw (DotCanvas& canvas, juce::Point<float> from, juce::Point<float> to, float thickness, juce::PixelARGB colour)
 {
-    const Ink ink (colour);
     auto dx = to.x - from.x;
     auto dy = to.y - from.y;
     if (! std::isfinite (dx) || ! std::isfinite (dy) || (dx == 0.0f && dy == 0.0f))
@@ -79,62 +77,80 @@ void draw (DotCanvas& canvas, juce::Point<float> from, juce::Point<float> to, fl
     if (first > last)
         return;
 
+    const Ink ink (colour);
+
     const auto gradient = (minor1 - minor0) / (major1 - major0);
     const auto halfWidth = 0.5f * thickness * std::sqrt (1.0f + gradient * gradient);
 
     // Steps of one pixel along the major axis and across it, in pixels of
     // the canvas: rows for steep lines, columns for flat ones.
     const auto stride = canvas.pixelsPerRow();
-    const auto majorStep = steep ? stride : 1;
-    const auto minorStep = steep ? 1 : stride;
+    const auto majorStep = (size_t) (steep ? stride : 1);
+    const auto minorStep = (size_t) (steep ? 1 : stride);
     auto* const origin = canvas.row (0);
 
-    // Rows that reach the canvas start above -2 * halfWidth: shifted up by
-    // more than that, truncation rounds down.
-    const auto shift = (int) (2.0f * halfWidth) + 2;
-    const auto pixelBelow = [shift] (float position)
-    { return (int) (position + (float) shift) - shift; };
+    // Positions across the line in 65536ths of a pixel.
+    constexpr std::int64_t one = 1 << 16;
+    const auto fixed = [] (double position)
+    { return (std::int64_t) std::llround (position * (double) one); };
+    auto centre = fixed ((double) minor0 + (double) gradient * ((double) first + 0.5 - (double) major0));
+    const auto step = fixed ((double) gradient);
+    const auto half = fixed ((double) halfWidth);
+    const auto end = (std::int64_t) minorSize * one;
 
-    auto lowMinor = minorSize, highMinor = -1;
+    auto firstDrawn = -1, lastDrawn = -1;
+    std::int64_t firstTop = 0, firstBottom = 0, lastTop = 0, lastBottom = 0;
 
-    for (auto m = first; m <= last; ++m)
+    for (auto m = first; m <= last; ++m, centre += step)
     {
-        const auto centre = minor0 + gradient * ((float) m + 0.5f - major0);
-        const auto top = centre - halfWidth, bottom = centre + halfWidth;
-        if (! (bottom > 0.0f && top < (float) minorSize))
+        const auto top = centre - half, bottom = centre + half;
+        if (bottom <= 0 || top >= end)
             continue;
 
         // Partly covered pixels at the two edges, fully covered between.
-        const auto kTop = pixelBelow (top);
-        const auto kBottom = pixelBelow (bottom);
-        auto* const line = origin + (size_t) m * (size_t) majorStep;
+        const auto kTop = (int) (top >> 16);
+        const auto kBottom = (int) (bottom >> 16);
+        auto* const line = origin + (size_t) m * majorStep;
 
         if (kTop == kBottom)
-            ink.overPart (line[(size_t) kTop * (size_t) minorStep], bottom - top);
+            ink.overPart (line[(size_t) kTop * minorStep], bottom - top);
         else
         {
             if (kTop >= 0)
-                ink.overPart (line[(size_t) kTop * (size_t) minorStep], (float) (kTop + 1) - top);
+                ink.overPart (line[(size_t) kTop * minorStep], one - (top & (one - 1)));
 
+            const auto fullStart = juce::jmax (kTop + 1, 0);
             const auto fullEnd = juce::jmin (kBottom, minorSize);
-            auto* pixel = line + (size_t) juce::jmax (kTop + 1, 0) * (size_t) minorStep;
-            for (auto k = juce::jmax (kTop + 1, 0); k < fullEnd; ++k, pixel += minorStep)
+            auto* pixel = line + (size_t) fullStart * minorStep;
+            for (auto k = fullStart; k < fullEnd; ++k, pixel += minorStep)
                 ink.over (*pixel);
 
             if (kBottom < minorSize)
-                ink.overPart (line[(size_t) kBottom * (size_t) minorStep], bottom - (float) kBottom);
+                ink.overPart (line[(size_t) kBottom * minorStep], bottom & (one - 1));
         }
 
-        lowMinor = juce::jmin (lowMinor, juce::jmax (kTop, 0));
-        highMinor = juce::jmax (highMinor, juce::jmin (kBottom, minorSize - 1));
+        if (firstDrawn < 0)
+        {
+            firstDrawn = m;
+            firstTop = top;
+            firstBottom = bottom;
+        }
+        lastDrawn = m;
+        lastTop = top;
+        lastBottom = bottom;
     }
 
-    if (highMinor < lowMinor)
+    if (firstDrawn < 0)
         return;
 
+    // Straight, so its ends reach farthest across.
+    const auto lowMinor = juce::jmax ((int) (juce::jmin (firstTop, lastTop) >> 16), 0);
+    const auto highMinor = juce::jmin ((int) (juce::jmax (firstBottom, lastBottom) >> 16), minorSize - 1);
+    const auto rows = lastDrawn - firstDrawn + 1;
+
     if (steep)
-        canvas.markDirty (lowMinor, first, highMinor - lowMinor + 1, last - first + 1);
+        canvas.markDirty (lowMinor, firstDrawn, highMinor - lowMinor + 1, rows);
     else
-        canvas.markDirty (first, lowMinor, last - first + 1, highMinor - lowMinor + 1);
+        canvas.markDirty (firstDrawn, lowMinor, rows, highMinor - lowMinor + 1);
 }
 }

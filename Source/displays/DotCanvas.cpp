@@ -141,6 +141,45 @@ juce::Rectangle<int> DotCanvas::getDrawnArea() const
     return drawn.getIntersection (image.getBounds());
 }
 
+void DotCanvas::showAlongRows (juce::Graphics& g) const
+{
+    juce::Graphics::ScopedSaveState saved (g);
+    g.setOpacity (1.0f);
+
+    const auto draw = [&] (juce::Rectangle<int> area)
+    {
+        area = area.getIntersection (image.getBounds());
+        if (! area.isEmpty() && g.clipRegionIntersects (area))
+            g.drawImage (image, area.getX(), area.getY(), area.getWidth(), area.getHeight(), area.getX(), area.getY(), area.getWidth(), area.getHeight());
+    };
+
+    // Neighbouring bands join while their joint rectangle wastes little.
+    juce::Rectangle<int> pending;
+    auto pendingInk = 0;
+    for (size_t band = 0; band < dirtyBands.size(); ++band)
+    {
+        const auto& span = dirtyBands[band];
+        if (span.isEmpty())
+            continue;
+
+        const juce::Rectangle<int> area { span.left, (int) band * bandHeight, span.right - span.left, bandHeight };
+        const auto joined = pending.getUnion (area);
+        const auto ink = pendingInk + area.getWidth() * area.getHeight();
+        if (! pending.isEmpty() && pending.getBottom() == area.getY() && 5 * joined.getWidth() * joined.getHeight() <= 6 * ink)
+        {
+            pending = joined;
+            pendingInk = ink;
+        }
+        else
+        {
+            draw (pending);
+            pending = area;
+            pendingInk = area.getWidth() * area.getHeight();
+        }
+    }
+    draw (pending);
+}
+
 void DotCanvas::show (juce::Graphics& g) const
 {
     const auto drawn = getDrawnArea();

@@ -58,6 +58,10 @@ public:
     void show (juce::Graphics&) const;
     juce::Rectangle<int> getDrawnArea() const;
 
+    /** As show(), but in a few rectangles that follow the drawn rows,
+        for ink that fills a wedge or a fan rather than its whole bounds. */
+    void showAlongRows (juce::Graphics&) const;
+
     /** For other layers drawn straight into the image between begin() and
         end(): a row's pixels, and the area they changed. */
     juce::PixelARGB* row (int y) { return reinterpret_cast<juce::PixelARGB*> (pixels->getLinePointer (y)); }

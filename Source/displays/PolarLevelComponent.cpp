@@ -313,5 +313,5 @@ void PolarLevelComponent::paint (juce::Graphics& g)
             g.fillPath (envelopeOutlines[group]);
         }
 
-    lines.show (g);
+    lines.showAlongRows (g);
 }
