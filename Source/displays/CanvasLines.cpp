@@ -101,32 +101,47 @@ void draw (DotCanvas& canvas, juce::Point<float> from, juce::Point<float> to, fl
     auto firstDrawn = -1, lastDrawn = -1;
     std::int64_t firstTop = 0, firstBottom = 0, lastTop = 0, lastBottom = 0;
 
+    const auto fraction = [] (std::int64_t position)
+    { return position & (one - 1); };
+
     for (auto m = first; m <= last; ++m, centre += step)
     {
         const auto top = centre - half, bottom = centre + half;
-        if (bottom <= 0 || top >= end)
-            continue;
-
-        // Partly covered pixels at the two edges, fully covered between.
-        const auto kTop = (int) (top >> 16);
-        const auto kBottom = (int) (bottom >> 16);
         auto* const line = origin + (size_t) m * majorStep;
 
-        if (kTop == kBottom)
-            ink.overPart (line[(size_t) kTop * minorStep], bottom - top);
+        // Partly covered pixels at the two edges, fully covered between.
+        if (top >= 0 && bottom < end && bottom - top >= one)
+        {
+            // Wholly inside and at least a pixel across: the common case.
+            auto* pixel = line + (size_t) (top >> 16) * minorStep;
+            auto* const bottomPixel = line + (size_t) (bottom >> 16) * minorStep;
+            ink.overPart (*pixel, one - fraction (top));
+            for (pixel += minorStep; pixel != bottomPixel; pixel += minorStep)
+                ink.over (*pixel);
+            ink.overPart (*bottomPixel, fraction (bottom));
+        }
         else
         {
-            if (kTop >= 0)
-                ink.overPart (line[(size_t) kTop * minorStep], one - (top & (one - 1)));
+            if (bottom <= 0 || top >= end)
+                continue;
 
-            const auto fullStart = juce::jmax (kTop + 1, 0);
-            const auto fullEnd = juce::jmin (kBottom, minorSize);
-            auto* pixel = line + (size_t) fullStart * minorStep;
-            for (auto k = fullStart; k < fullEnd; ++k, pixel += minorStep)
-                ink.over (*pixel);
+            const auto kTop = (int) (top >> 16);
+            const auto kBottom = (int) (bottom >> 16);
+            if (kTop == kBottom)
+                ink.overPart (line[(size_t) kTop * minorStep], bottom - top);
+            else
+            {
+                if (kTop >= 0)
+                    ink.overPart (line[(size_t) kTop * minorStep], one - fraction (top));
 
-            if (kBottom < minorSize)
-                ink.overPart (line[(size_t) kBottom * minorStep], bottom & (one - 1));
+                const auto fullEnd = juce::jmin (kBottom, minorSize);
+                auto* pixel = line + (size_t) juce::jmax (kTop + 1, 0) * minorStep;
+                for (auto k = juce::jmax (kTop + 1, 0); k < fullEnd; ++k, pixel += minorStep)
+                    ink.over (*pixel);
+
+                if (kBottom < minorSize)
+                    ink.overPart (line[(size_t) kBottom * minorStep], fraction (bottom));
+            }
         }
 
         if (firstDrawn < 0)

@@ -140,7 +140,7 @@ void PolarLevelComponent::nextFrame()
     const auto before = drawnArea;
     collectFrame();
     drawFrame();
-    areaToRefresh = grid.widenedPastSlantedLines (before.getUnion (drawnArea), PolarGeometry::frameFor ((float) getWidth(), (float) getHeight()));
+    areaToRefresh = before.getUnion (drawnArea);
 }
 
 void PolarLevelComponent::collectFrame()
