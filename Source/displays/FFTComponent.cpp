@@ -114,29 +114,33 @@ void FFTComponent::timerCallback()
     if (! enabled || ! framePending.exchange (false))
         return;
 
-    if (const auto area = getAreaToRefresh(); ! area.isEmpty())
+    for (const auto& area : getAreaToRefresh())
         repaint (area);
 }
 
-juce::Rectangle<int> FFTComponent::getAreaToRefresh() const
+juce::RectangleList<int> FFTComponent::getAreaToRefresh() const
 {
-    auto area = paintedCurves;
+    juce::RectangleList<int> areas;
     const juce::ScopedLock lock (displayLock);
 
-    for (std::size_t channel = 0; channel < channelButtons.size(); ++channel)
-        if (channelButtons[channel].getToggleState())
-            area = area.getUnion (rowsCovering (displayLevels[channel]));
+    for (int band = 0; band < SpectrumPlot::numBands (getWidth()); ++band)
+    {
+        auto area = band < (int) paintedCurves.size() ? paintedCurves[(std::size_t) band] : juce::Rectangle<int>();
 
-    return area;
+        for (std::size_t channel = 0; channel < channelButtons.size(); ++channel)
+            if (channelButtons[channel].getToggleState())
+                area = area.getUnion (rowsCovering (displayLevels[channel], band));
+
+        if (! area.isEmpty())
+            areas.addWithoutMerging (area);
+    }
+
+    return areas;
 }
 
-juce::Rectangle<int> FFTComponent::rowsCovering (const std::vector<float>& levels) const
+juce::Rectangle<int> FFTComponent::rowsCovering (const std::vector<float>& levels, int band) const
 {
-    if (levels.empty())
-        return {};
-
-    const auto [lowest, highest] = std::minmax_element (levels.begin(), levels.end());
-    return SpectrumPlot::rowsCovering (getWidth(), getHeight(), floorDb, *lowest, *highest);
+    return SpectrumPlot::rowsCovering (getWidth(), getHeight(), floorDb, levels, band);
 }
 
 void FFTComponent::buttonClicked (juce::Button*)
@@ -148,7 +152,15 @@ void FFTComponent::paint (juce::Graphics& g)
 {
     const auto width = getWidth(), height = getHeight();
     plot.paintGrid (g, width, height, floorDb);
-    paintedCurves = {};
+
+    // A band drawn over all of what it showed shows only these curves now;
+    // one drawn in part may still show some of the earlier ones too.
+    const auto numBands = (std::size_t) SpectrumPlot::numBands (width);
+    paintedCurves.resize (numBands);
+    const auto drawn = g.getClipBounds();
+    for (auto& shown : paintedCurves)
+        if (drawn.contains (shown))
+            shown = {};
 
     for (std::size_t channel = 0; channel < channelButtons.size(); ++channel)
     {
@@ -156,7 +168,8 @@ void FFTComponent::paint (juce::Graphics& g)
             continue;
 
         copyDisplayLevels ((int) channel, paintLevels);
-        paintedCurves = paintedCurves.getUnion (rowsCovering (paintLevels));
+        for (std::size_t band = 0; band < numBands; ++band)
+            paintedCurves[band] = paintedCurves[band].getUnion (rowsCovering (paintLevels, (int) band));
         plot.paintCurve (g, width, height, floorDb, paintLevels, juce::Colour (SpectrumChannels::all[channel].colour));
     }
 }

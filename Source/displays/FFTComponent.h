@@ -55,10 +55,11 @@ public:
         point, copied into destination. */
     void copyDisplayLevels (int channel, std::vector<float>& destination) const;
 
-    /** What the refresh after a new frame repaints: the rows the visible
-        curves covered when last painted and the rows they cover now. The
-        fills below and the grid above are the same as before. */
-    juce::Rectangle<int> getAreaToRefresh() const;
+    /** What the refresh after a new frame repaints: in each band of the
+        plot, the rows the visible curves covered when last painted and the
+        rows they cover now. The fills below and the grid above are the same
+        as before. */
+    juce::RectangleList<int> getAreaToRefresh() const;
 
 private:
     void timerCallback() override;
@@ -66,7 +67,7 @@ private:
 
     void setUpControls();
     void publishLevels();
-    juce::Rectangle<int> rowsCovering (const std::vector<float>& levels) const;
+    juce::Rectangle<int> rowsCovering (const std::vector<float>& levels, int band) const;
 
     PillButtonLookAndFeel pillLookAndFeel;
     ArrowOnlyComboBoxLookAndFeel arrowLookAndFeel;
@@ -88,9 +89,9 @@ private:
     SpectrumPlot plot;
     std::vector<float> paintLevels; // reused by every paint
 
-    // Where the curves were last painted: a new frame repaints only there
-    // and where its own curves lie.
-    juce::Rectangle<int> paintedCurves;
+    // Where the curves may show, band by band: a new frame repaints only
+    // there and where its own curves lie.
+    std::vector<juce::Rectangle<int>> paintedCurves;
 
 public:
     std::array<juce::TextButton, SpectrumAnalysis::numChannels> channelButtons;

@@ -1,5 +1,6 @@
 #include "SpectrumPlot.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -7,6 +8,8 @@ namespace
 {
 constexpr float plotLeft = 50.0f, plotTop = 35.0f;
 constexpr int marginX = 60, marginY = 65; // left + right, top + bottom
+
+constexpr int bandWidth = 64;
 
 constexpr std::array<int, 9> gridFrequencies { 20, 50, 100, 200, 500, 1000, 5000, 10000, 20000 };
 
@@ -128,14 +131,36 @@ void SpectrumPlot::paintGrid (juce::Graphics& g, int width, int height, float fl
     }
 }
 
-juce::Rectangle<int> SpectrumPlot::rowsCovering (int width, int height, float floorDb, float lowest, float highest)
+int SpectrumPlot::numBands (int width)
 {
-    // Two rows more each way hold the line's width and its smoothing.
-    const PlotArea area (width, height, floorDb);
-    const auto top = (int) std::floor (area.yOfLevel (highest)) - 2;
-    const auto bottom = (int) std::ceil (area.yOfLevel (lowest)) + 2;
+    return juce::jmax (0, (width - marginX + bandWidth - 1) / bandWidth);
+}
+
+juce::Rectangle<int> SpectrumPlot::band (int width, int height, int index)
+{
     const juce::Rectangle<int> plot { (int) plotLeft, (int) plotTop, width - marginX, height - marginY };
-    return plot.getIntersection ({ plot.getX(), top, plot.getWidth(), bottom - top });
+    return plot.getIntersection ({ plot.getX() + index * bandWidth, plot.getY(), bandWidth, plot.getHeight() });
+}
+
+juce::Rectangle<int> SpectrumPlot::rowsCovering (int width, int height, float floorDb, const std::vector<float>& levels, int index)
+{
+    const auto columns = band (width, height, index);
+    const auto numPoints = (int) levels.size();
+    if (columns.isEmpty() || numPoints == 0)
+        return {};
+
+    // The points inside the band and one either side, whose lines cross its
+    // edges; two rows more each way hold the line's width and its smoothing.
+    const PlotArea area (width, height, floorDb);
+    const auto pointAt = [&] (int x)
+    { return (float) (x - (int) plotLeft) / area.plotWidth * (float) numPoints; };
+    const auto first = juce::jlimit (0, numPoints - 1, (int) std::floor (pointAt (columns.getX())) - 1);
+    const auto last = juce::jlimit (0, numPoints - 1, (int) std::ceil (pointAt (columns.getRight())) + 1);
+    const auto [lowest, highest] = std::minmax_element (levels.begin() + first, levels.begin() + last + 1);
+
+    const auto top = (int) std::floor (area.yOfLevel (*highest)) - 2;
+    const auto bottom = (int) std::ceil (area.yOfLevel (*lowest)) + 2;
+    return columns.getIntersection ({ columns.getX(), top, columns.getWidth(), bottom - top });
 }
 
 void SpectrumPlot::paintCurve (juce::Graphics& g, int width, int height, float floorDb, const std::vector<float>& levels, juce::Colour colour)
@@ -149,33 +174,59 @@ void SpectrumPlot::paintCurve (juce::Graphics& g, int width, int height, float f
     const PlotArea area (width, height, floorDb);
     drawThinLine (g, area, levels, colour.withAlpha ((juce::uint8) 0xE6));
 
-    // The fill: the band the curve moves in as a path, the solid part under
-    // it as a rectangle, which is far cheaper to draw; they meet on a whole
-    // pixel row.
-    const auto lowestY = traceCurve (width, height, floorDb, levels);
-    const auto cut = juce::jmin (std::ceil (lowestY), area.bottom());
-    curve.lineTo ((float) (width - 10), cut);
-    curve.lineTo (plotLeft, cut);
-    curve.closeSubPath();
+    // The fill under the curve, band by band, each from the piece of the
+    // curve that crosses it down to the plot's foot. The framework draws a
+    // path cut at the right by the clip a shade lighter in the last column
+    // wherever the path goes on beyond it: cut at the band's edge in every
+    // paint, that column is the same however few rows of it are drawn.
+    traceCurve (width, height, floorDb, levels);
+    const auto foot = area.bottom();
     g.setColour (colour.withAlpha ((juce::uint8) 0x4C));
-    g.fillPath (curve);
-    g.fillRect (juce::Rectangle<float> { plotLeft, cut, area.plotWidth, area.bottom() - cut });
+
+    for (int index = 0, count = numBands (width); index < count; ++index)
+    {
+        const auto columns = band (width, height, index);
+        if (! g.clipRegionIntersects (columns))
+            continue;
+
+        const auto after = std::partition_point (traced.begin(), traced.end(), [&] (juce::Point<float> p)
+                                                 { return p.x < (float) columns.getRight(); });
+        auto from = std::partition_point (traced.begin(), after, [&] (juce::Point<float> p)
+                                          { return p.x < (float) columns.getX(); });
+        from = from == traced.begin() ? from : std::prev (from);
+        const auto to = after == traced.end() ? std::prev (after) : after;
+
+        // The last band's piece goes on level to the plot's right edge and
+        // drops there, so that the last column too stays the same below
+        // the curve.
+        piece.clear();
+        piece.startNewSubPath (from->x, foot);
+        for (auto point = from; point <= to; ++point)
+            piece.lineTo (*point);
+        const auto right = after == traced.end() ? (float) (width - 10) : to->x;
+        piece.lineTo (right, to->y);
+        piece.lineTo (right, foot);
+        piece.closeSubPath();
+
+        const juce::Graphics::ScopedSaveState inBand (g);
+        g.reduceClipRegion (columns);
+        g.fillPath (piece);
+    }
 }
 
-float SpectrumPlot::traceCurve (int width, int height, float floorDb, const std::vector<float>& levels)
+void SpectrumPlot::traceCurve (int width, int height, float floorDb, const std::vector<float>& levels)
 {
     const PlotArea area (width, height, floorDb);
     const auto numPoints = levels.size();
 
-    curve.clear();
-    curve.startNewSubPath (area.xOfPoint (0, numPoints), area.yOfLevel (levels[0]));
-    auto lowestLevel = levels[0];
+    traced.clear();
+    traced.push_back ({ area.xOfPoint (0, numPoints), area.yOfLevel (levels[0]) });
 
     const auto addPoint = [&] (std::size_t i)
-    { curve.lineTo (area.xOfPoint (i, numPoints), area.yOfLevel (levels[i])); };
+    { traced.push_back ({ area.xOfPoint (i, numPoints), area.yOfLevel (levels[i]) }); };
 
     // The column's highest and lowest points, in their order; the first
-    // point already starts the path.
+    // point is already in.
     const auto addColumn = [&] (std::size_t highest, std::size_t lowest)
     {
         const auto earlier = std::min (highest, lowest), later = std::max (highest, lowest);
@@ -183,7 +234,6 @@ float SpectrumPlot::traceCurve (int width, int height, float floorDb, const std:
             addPoint (earlier);
         if (later != earlier)
             addPoint (later);
-        lowestLevel = std::min (lowestLevel, levels[lowest]);
     };
 
     std::size_t highest = 0, lowest = 0;
@@ -208,5 +258,4 @@ float SpectrumPlot::traceCurve (int width, int height, float floorDb, const std:
     }
 
     addColumn (highest, lowest);
-    return area.yOfLevel (lowestLevel);
 }

@@ -18,17 +18,22 @@ public:
         the plot), clipped to the plot area. */
     void paintCurve (juce::Graphics&, int width, int height, float floorDb, const std::vector<float>& levels, juce::Colour);
 
-    /** The rows of the plot a curve through levels between lowest and
-        highest can touch, across the plot's width. Below them every curve
-        is a plain fill, above them there is only the grid. */
-    static juce::Rectangle<int> rowsCovering (int width, int height, float floorDb, float lowest, float highest);
+    /** The plot is cut into bands of columns, each drawn the same whatever
+        else is repainted with it, so that a new frame can repaint only the
+        rows its curves move through in each band. */
+    static int numBands (int width);
+    static juce::Rectangle<int> band (int width, int height, int index);
+
+    /** The rows of a band a curve through levels can touch. Below them
+        every curve is a plain fill, above them there is only the grid. */
+    static juce::Rectangle<int> rowsCovering (int width, int height, float floorDb, const std::vector<float>& levels, int band);
 
 private:
-    /** The curve through the display points, with the points of each pixel
-        column reduced to the highest and the lowest: the line looks the same,
-        at a fraction of the cost for the large sizes. Returns the y of the
-        curve's lowest point. */
-    float traceCurve (int width, int height, float floorDb, const std::vector<float>& levels);
+    /** Fills traced with the curve through the display points, with the
+        points of each pixel column reduced to the highest and the lowest: the
+        fill looks the same, at a fraction of the cost for the large sizes. */
+    void traceCurve (int width, int height, float floorDb, const std::vector<float>& levels);
 
-    juce::Path curve; // kept between frames so its storage is reused
+    std::vector<juce::Point<float>> traced; // kept between frames so their storage is reused
+    juce::Path piece;
 };

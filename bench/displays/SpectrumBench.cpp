@@ -148,11 +148,12 @@ void paint (benchmark::State& state)
     }
 }
 
-// What a new frame repaints: the rows its curves and the previous ones cover.
+// What a new frame repaints: in each band of the plot, the rows its curves
+// and the previous ones cover.
 void paintNewFrame (benchmark::State& state)
 {
     PaintSetUp setUp (state);
-    double rows = 0.0;
+    double pixels = 0.0;
     {
         juce::Graphics g (setUp.image);
         setUp.spectrum->paintEntireComponent (g, false);
@@ -163,7 +164,8 @@ void paintNewFrame (benchmark::State& state)
         state.PauseTiming();
         setUp.pushFrames (1);
         const auto changed = setUp.spectrum->getAreaToRefresh();
-        rows += changed.getHeight();
+        for (const auto& area : changed)
+            pixels += (double) area.getWidth() * area.getHeight();
         state.ResumeTiming();
 
         juce::Graphics g (setUp.image);
@@ -172,14 +174,15 @@ void paintNewFrame (benchmark::State& state)
         benchmark::DoNotOptimize (setUp.image.getPixelData());
     }
 
-    state.counters["rows"] = rows / (double) state.iterations();
+    // As a share of the component's pixels.
+    state.counters["area"] = pixels / (double) state.iterations() / (double) (setUp.image.getWidth() * setUp.image.getHeight());
 }
 
 /** Keeps each run's CPU time per iteration, in nanoseconds, by name. */
 void printShares (const std::map<std::string, double>& ns)
 {
     std::cout << "\nShare of one core at 48 kHz: analysis, plus painting (a) the whole component at the timer's\n"
-                 "rate, (b) what the component repaints: only when a frame is new, only the rows its curves cover\n";
+                 "rate, (b) what the component repaints: only when a frame is new, only the rows its curves cover in each band\n";
 
     for (const auto fftSize : { 2048, 16384 })
     {

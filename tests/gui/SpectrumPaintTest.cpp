@@ -133,36 +133,40 @@ TEST (SpectrumPaint, CurveShowsOnlyForChannelsWhosePillIsOn)
 
 TEST (SpectrumPaint, RepaintingWhatANewFrameChangesGivesTheWholePicture)
 {
-    for (const auto size : { 2048, 16384 })
-    {
-        SCOPED_TRACE (size);
-        SpectrumFeed feed (size);
-        auto& spectrum = feed.spectrum;
-        spectrum.setSize (smallWidth, smallHeight);
-        for (auto& button : spectrum.channelButtons)
-            button.setToggleState (true, juce::dontSendNotification);
-
-        const auto signal = Signals::noise (0.3f, 0.05f);
-        feed.feedFrames (10, signal);
-        auto image = ImageProbe::snapshot (spectrum);
-
-        for (auto frame = 0; frame < 4; ++frame)
+    // Noise that turns much quieter after two frames, so that the curves
+    // leave their rows for others in every band.
+    for (const auto& [width, height] : { std::pair { smallWidth, smallHeight }, { largeWidth, largeHeight } })
+        for (const auto size : { 2048, 16384 })
         {
-            feed.feedFrames (1, signal);
-            const auto area = spectrum.getAreaToRefresh();
-            ASSERT_FALSE (area.isEmpty());
+            SCOPED_TRACE (juce::String (size) + " at " + juce::String (width));
+            SpectrumFeed feed (size);
+            auto& spectrum = feed.spectrum;
+            spectrum.setSize (width, height);
+            for (auto& button : spectrum.channelButtons)
+                button.setToggleState (true, juce::dontSendNotification);
 
-            // As the window does: what lies behind is drawn anew first.
-            image.clear (area);
+            const auto loud = Signals::noise (0.3f, 0.05f), quiet = Signals::noise (0.01f, 0.002f);
+            feed.feedFrames (10, loud);
+            auto image = ImageProbe::snapshot (spectrum);
+
+            for (auto frame = 0; frame < 4; ++frame)
             {
-                juce::Graphics g (image);
-                g.reduceClipRegion (area);
-                spectrum.paintEntireComponent (g, true);
-            }
+                feed.feedFrames (1, frame < 2 ? loud : quiet);
+                const auto areas = spectrum.getAreaToRefresh();
+                ASSERT_FALSE (areas.isEmpty());
 
-            EXPECT_TRUE (ImageProbe::samePixels (image, ImageProbe::snapshot (spectrum)));
+                // As the window does: what lies behind is drawn anew first.
+                for (const auto& area : areas)
+                    image.clear (area);
+                {
+                    juce::Graphics g (image);
+                    g.reduceClipRegion (areas);
+                    spectrum.paintEntireComponent (g, true);
+                }
+
+                EXPECT_TRUE (ImageProbe::samePixels (image, ImageProbe::snapshot (spectrum)));
+            }
         }
-    }
 }
 
 // Writes the analyser's pictures for a person to look at, when
