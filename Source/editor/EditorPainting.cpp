@@ -41,15 +41,6 @@ void SorvanePluginAudioProcessorEditor::resampleBackdrop()
     }
 }
 
-juce::Rectangle<int> SorvanePluginAudioProcessorEditor::shownAnalysisArea() const
-{
-    for (const auto* view : std::initializer_list<const juce::Component*> { &vectorscopeContainer, &polarSampleContainer, &polarLevelContainer, &spectrum })
-        if (view->isVisible())
-            return view->getBounds();
-
-    return {};
-}
-
 void SorvanePluginAudioProcessorEditor::paint (juce::Graphics& g)
 {
     // Everything behind the controls changes only with the size, so a frame
@@ -63,24 +54,10 @@ void SorvanePluginAudioProcessorEditor::paint (juce::Graphics& g)
         return;
     }
 
-    // Most of a frame's pixels lie in the analysis view, mostly in one
-    // rectangle: there the backdrop is copied as an image of just that part,
-    // the cheapest per pixel.
-    const juce::Graphics::ScopedSaveState unclipped (g);
-
-    if (const auto view = shownAnalysisArea(); g.clipRegionIntersects (view))
-    {
-        const juce::Graphics::ScopedSaveState inView (g);
-        g.reduceClipRegion (view);
-        const auto area = g.getClipBounds();
-        g.drawImage (backdropAtSize, area.getX(), area.getY(), area.getWidth(), area.getHeight(), area.getX(), area.getY(), area.getWidth(), area.getHeight());
-    }
-
-    // Elsewhere a frame repaints a few small areas (meter rows): drawn as an
-    // image, the backdrop would be cut to them through an edge table as
-    // large as their bounds, which costs far more than the pixels; as a fill
-    // it is copied rectangle by rectangle, the same pixels.
-    g.excludeClipRegion (shownAnalysisArea());
+    // A frame repaints many small areas (meter rows, the spectrum's bands):
+    // drawn as an image, the backdrop would be cut to them through an edge
+    // table as large as their bounds, which costs far more than the pixels;
+    // as a fill it is copied rectangle by rectangle, the same pixels.
     g.setTiledImageFill (backdropAtSize, 0, 0, 1.0f);
     g.fillRect (g.getClipBounds());
 }

@@ -95,7 +95,6 @@ private:
     void placeInformationPage (float growth);
     void applyFonts();
     void resampleBackdrop();
-    juce::Rectangle<int> shownAnalysisArea() const;
 
     // View switching.
     void showView (View view);

@@ -85,18 +85,22 @@ void doubleFilledBarMeterFrame (benchmark::State& state) { meterFrames (state, t
 void peakValueMeterFrame (benchmark::State& state) { meterFrames (state, false, true, true); }
 
 // The editor's backdrop under what one frame repaints at 1400 x 900: the
-// meters' changed rows only (0), or with a vectorscope cloud too (1), drawn
-// three ways into a window-sized image clipped as the window clips it.
-juce::RectangleList<int> frameAreas (int withScope)
+// meters' changed rows only (0), with a vectorscope cloud too (1), the cloud
+// alone (2), or the meters and a spectrum's bands (3), drawn three ways into
+// a window-sized image clipped as the window clips it.
+juce::RectangleList<int> frameAreas (int kind)
 {
     juce::RectangleList<int> areas;
-    if (withScope == 2)
+    if (kind == 2)
         return juce::Rectangle<int> { 640, 330, 110, 170 };
+    if (kind == 3)
+        for (int band = 0; band < 15; ++band)
+            areas.addWithoutMerging ({ 270 + 64 * band, 330 + 9 * band, 64, 60 + (band % 3) * 20 });
     for (const auto x : { 43, 98, 1283, 1338 })
         areas.addWithoutMerging ({ x, 380 + x % 40, 30, 12 });
     areas.addWithoutMerging ({ 43, 852, 30, 16 });
     areas.addWithoutMerging ({ 1338, 852, 30, 16 });
-    if (withScope != 0)
+    if (kind == 1)
         areas.addWithoutMerging ({ 640, 330, 110, 170 });
     return areas;
 }
@@ -215,9 +219,9 @@ BENCHMARK (peakValueMeter);
 BENCHMARK (barMeterFrame);
 BENCHMARK (doubleFilledBarMeterFrame);
 BENCHMARK (peakValueMeterFrame);
-BENCHMARK (backdropWhole)->Arg (0)->Arg (1)->Arg (2);
-BENCHMARK (backdropUnderClipBounds)->Arg (0)->Arg (1)->Arg (2);
-BENCHMARK (backdropAsTiledFill)->Arg (0)->Arg (1)->Arg (2);
+BENCHMARK (backdropWhole)->DenseRange (0, 3);
+BENCHMARK (backdropUnderClipBounds)->DenseRange (0, 3);
+BENCHMARK (backdropAsTiledFill)->DenseRange (0, 3);
 BENCHMARK (numericReadout);
 BENCHMARK (meterScale);
 BENCHMARK (polarityIndicator);
