@@ -4,6 +4,30 @@
 
 #include <cmath>
 
+namespace
+{
+/** One sprite's coverage in the colour, over rows of the image. A size
+    known at compile time unrolls the loops of the common, uncut case. */
+template <int fixedSize>
+void stamp (juce::uint8* line, int lineStride, const juce::uint8* coverage, int spriteStride, int columns, int rows, juce::PixelARGB colour)
+{
+    if constexpr (fixedSize > 0)
+        columns = rows = fixedSize;
+
+    for (auto y = 0; y < rows; ++y, line += lineStride, coverage += spriteStride)
+    {
+        auto* row = reinterpret_cast<juce::PixelARGB*> (line);
+        for (auto x = 0; x < columns; ++x)
+            if (coverage[x] != 0)
+            {
+                auto ink = colour;
+                ink.multiplyAlpha (coverage[x]);
+                layOver (row[x], ink);
+            }
+    }
+}
+}
+
 DotCanvas::Sprites::Sprites (float dotDiameter)
     : radius (dotDiameter / 2)
     , size ((int) std::ceil (dotDiameter) + 1)
@@ -93,20 +117,13 @@ void DotCanvas::add (float x, float y, juce::PixelARGB colour, const Sprites& do
 
     const auto* sprite = dot.coverage.data() + (size_t) ((((qy & 7) * phases) + (qx & 7)) * spriteSize * spriteSize);
     auto* line = pixels->getPixelPointer (x0, y0);
+    const auto* coverage = sprite + (y0 - originY) * spriteSize + (x0 - originX);
+    const auto columns = x1 - x0, rows = y1 - y0;
 
-    for (auto py = y0; py < y1; ++py, line += pixels->lineStride)
-    {
-        auto* row = reinterpret_cast<juce::PixelARGB*> (line);
-        const auto* coverage = sprite + (py - originY) * spriteSize + (x0 - originX);
-
-        for (auto px = x0; px < x1; ++px, ++row, ++coverage)
-            if (*coverage != 0)
-            {
-                auto ink = colour;
-                ink.multiplyAlpha (*coverage);
-                layOver (*row, ink);
-            }
-    }
+    if (spriteSize == 3 && columns == 3 && rows == 3)
+        stamp<3> (line, pixels->lineStride, coverage, spriteSize, columns, rows, colour);
+    else
+        stamp<0> (line, pixels->lineStride, coverage, spriteSize, columns, rows, colour);
 
     markDirty (x0, y0, x1 - x0, y1 - y0);
 }
