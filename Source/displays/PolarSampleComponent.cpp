@@ -205,13 +205,13 @@ void PolarSampleComponent::paint (juce::Graphics& g)
     pointsCollected = false;
     paintedArea = contentBounds();
 
-    // Web, sparks and dots go straight into one image composited at the
-    // end; the glows, a few dozen at most, are drawn directly beneath it.
+    // Web, glows, sparks and dots go straight into one image composited
+    // at the end.
     dots.begin (getWidth(), getHeight());
 
     if (partyMode)
     {
-        paintWeb (g, frame.radius);
+        paintWeb (frame.radius);
         particles.paint (dots);
     }
 
@@ -222,7 +222,7 @@ void PolarSampleComponent::paint (juce::Graphics& g)
     dots.end (g);
 }
 
-void PolarSampleComponent::paintWeb (juce::Graphics& g, float radius)
+void PolarSampleComponent::paintWeb (float radius)
 {
     // Every fourth dot away from the centre takes part; recent ones reach
     // out to every later one nearby, fading with age, and glow while new.
@@ -233,6 +233,7 @@ void PolarSampleComponent::paintWeb (juce::Graphics& g, float radius)
             candidates.push_back (&points[i]);
 
     web.begin (getWidth(), getHeight(), collectedAt);
+    const auto fadeOf = [] (const PointData& point) { return juce::jmax (0.1f, 1.0f - (float) point.age / 120.0f); };
     const auto reach = 0.8f * radius;
     for (size_t i = 0; i < candidates.size(); ++i)
     {
@@ -240,7 +241,7 @@ void PolarSampleComponent::paintWeb (juce::Graphics& g, float radius)
         if (a.age >= 91)
             continue;
 
-        const auto fade = juce::jmax (0.1f, 1.0f - (float) a.age / 120.0f);
+        const auto fade = fadeOf (a);
         for (size_t j = i + 1; j < candidates.size(); ++j)
         {
             const auto& b = *candidates[j];
@@ -257,13 +258,16 @@ void PolarSampleComponent::paintWeb (juce::Graphics& g, float radius)
             const auto outerFlipped = a.radius > b.radius ? a.flipped : b.flipped;
             web.add ({ a.x, a.y }, { b.x, b.y }, outerFlipped ? 1 : 0, alpha);
         }
-
-        if (a.age < 40)
-        {
-            const auto diameter = 4.0f * fade;
-            g.setColour (dotColour (a.flipped).withAlpha (0.15f * fade));
-            g.fillEllipse (a.x - diameter / 2, a.y - diameter / 2, diameter, diameter);
-        }
     }
     web.paintInto (dots, Palette::violet.getPixelARGB(), Palette::magenta.getPixelARGB());
+
+    // New candidates glow: a dot of diameter 4 x fade at alpha 0.15 x fade.
+    // At this size and faintness only its ink shows, so the full glow's
+    // sprite with the same ink, its alpha scaled by the area, stands in.
+    for (const auto* a : candidates)
+        if (a->age < 40)
+        {
+            const auto fade = fadeOf (*a);
+            dots.add (a->x, a->y, dotColour (a->flipped).withAlpha (0.15f * fade * fade * fade).getPixelARGB(), glow);
+        }
 }

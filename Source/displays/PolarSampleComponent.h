@@ -90,7 +90,7 @@ private:
     int ageOf (const StoredPair&) const;
     void collectPoints (PolarGeometry::Frame);
     juce::Rectangle<int> contentBounds() const;
-    void paintWeb (juce::Graphics&, float radius);
+    void paintWeb (float radius);
 
     juce::CriticalSection lock; // guards samples, writeIndex and clock
     std::array<StoredPair, numSamples> samples {};
@@ -105,6 +105,7 @@ private:
     ParticleSwarm particles;
     HalfCircleGrid grid;
     DotCanvas dots { 2.0f };
+    DotCanvas::Sprites glow { 4.0f };
     WebLines web { 0.3f, 45000 };
     std::array<SamplePoint, numSamples> paintedSamples {};
     juce::uint32 collectedAt = 0; // the age clock when they were copied
