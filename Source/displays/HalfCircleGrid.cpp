@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -82,6 +83,28 @@ void HalfCircleGrid::paint (juce::Graphics& g, PolarGeometry::Frame frame)
             g.setColour (piece.colour);
             g.fillPath (piece.outline);
         }
+}
+
+void HalfCircleGrid::paintInto (DotCanvas& canvas, juce::Rectangle<int> area, PolarGeometry::Frame frame)
+{
+    const juce::Rectangle<int> bounds { canvas.getWidth(), canvas.getHeight() };
+    if (picture.getBounds() != bounds || frame.centre != pictureFor.centre || frame.radius != pictureFor.radius)
+    {
+        picture = juce::Image (juce::Image::ARGB, bounds.getWidth(), bounds.getHeight(), true, juce::SoftwareImageType());
+        juce::Graphics g (picture);
+        paint (g, frame);
+        pictureFor = frame;
+    }
+
+    area = area.getIntersection (bounds);
+    if (area.isEmpty())
+        return;
+
+    const juce::Image::BitmapData source (picture, juce::Image::BitmapData::readOnly);
+    for (auto y = area.getY(); y < area.getBottom(); ++y)
+        std::memcpy (static_cast<void*> (canvas.row (y) + area.getX()), source.getPixelPointer (area.getX(), y), (size_t) area.getWidth() * sizeof (juce::PixelARGB));
+
+    canvas.markDirty (area.getX(), area.getY(), area.getWidth(), area.getHeight());
 }
 
 void HalfCircleGrid::rebuild (PolarGeometry::Frame frame)

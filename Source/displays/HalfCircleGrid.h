@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DotCanvas.h"
 #include "PolarGeometry.h"
 
 #include <vector>
@@ -16,6 +17,11 @@ class HalfCircleGrid
 public:
     void paint (juce::Graphics&, PolarGeometry::Frame);
 
+    /** The same grid within area, copied into a canvas just begun, from a
+        picture of it drawn once per size: the canvas then composites it
+        together with what it draws on top, and a clip never cuts it. */
+    void paintInto (DotCanvas&, juce::Rectangle<int> area, PolarGeometry::Frame);
+
 private:
     void rebuild (PolarGeometry::Frame);
 
@@ -30,4 +36,7 @@ private:
         juce::Colour colour;
     };
     std::vector<Piece> pieces;
+
+    juce::Image picture;
+    PolarGeometry::Frame pictureFor { {}, -1.0f };
 };

@@ -199,15 +199,26 @@ void PolarSampleComponent::paint (juce::Graphics& g)
         return;
 
     const auto frame = PolarGeometry::frameFor ((float) getWidth(), (float) getHeight());
-    grid.paint (g, frame);
     if (! pointsCollected)
         collectPoints (frame);
     pointsCollected = false;
-    paintedArea = contentBounds();
 
-    // Web, glows, sparks and dots go straight into one image composited
-    // at the end.
+    // A timer's frame repaints where the last frame drew and where this one
+    // draws: there the grid comes with the dots' image, composited anyway.
+    // Any larger repaint has the framework draw all of the grid.
+    const auto content = contentBounds();
+    const auto clip = g.getClipBounds().getIntersection (getLocalBounds());
+    const auto isFrame = content.getUnion (paintedArea).contains (clip);
+    paintedArea = content;
+
+    if (! isFrame)
+        grid.paint (g, frame);
+
+    // Grid, web, glows, sparks and dots go straight into one image
+    // composited at the end.
     dots.begin (getWidth(), getHeight());
+    if (isFrame)
+        grid.paintInto (dots, clip, frame);
 
     if (partyMode)
     {
@@ -233,7 +244,8 @@ void PolarSampleComponent::paintWeb (float radius)
             candidates.push_back (&points[i]);
 
     web.begin (getWidth(), getHeight(), collectedAt);
-    const auto fadeOf = [] (const PointData& point) { return juce::jmax (0.1f, 1.0f - (float) point.age / 120.0f); };
+    const auto fadeOf = [] (const PointData& point)
+    { return juce::jmax (0.1f, 1.0f - (float) point.age / 120.0f); };
     const auto reach = 0.8f * radius;
     for (size_t i = 0; i < candidates.size(); ++i)
     {
