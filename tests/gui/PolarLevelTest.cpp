@@ -1,5 +1,6 @@
 #include "../common/SoundFieldSignals.h"
 #include "SoundFieldInk.h"
+#include "displays/BalanceBar.h"
 #include "displays/PolarLevelContainer.h"
 
 #include <gtest/gtest.h>
@@ -272,4 +273,41 @@ TEST (PolarLevelContainer, LayoutAndIndicators)
     container.polarLevel.setEnabled (false);
     container.updateIndicators();
     EXPECT_NEAR (container.balance.value, 0.85f * -0.996f, 0.001f);
+}
+
+TEST (PolarLevelBalance, RepaintsOnlyWhereItsDotWasAndGoes)
+{
+    PolarLevelBalance balance;
+    balance.setSize (423, 30);
+    const auto start = 0.05f * 423.0f, length = 0.9f * 423.0f;
+    auto image = ImageProbe::snapshot (balance);
+
+    // From the centre (no dot) to the left, further left, the same place,
+    // then back to the centre.
+    for (const auto value : { -0.5f, -0.6f, -0.6f, 0.0f })
+    {
+        SCOPED_TRACE (value);
+        const auto before = BalanceBar::dotBounds (start, length, balance.value);
+        balance.value = value;
+        const auto area = balance.moveDot();
+        const auto after = BalanceBar::dotBounds (start, length, value);
+
+        if (before == after)
+        {
+            EXPECT_TRUE (area.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE (area.toFloat().contains (before.getUnion (after)));
+        EXPECT_LT (area.getWidth(), 40);
+
+        image.clear (area);
+        {
+            juce::Graphics g (image);
+            g.reduceClipRegion (area);
+            balance.paintEntireComponent (g, true);
+        }
+        const auto violet = [] (juce::Colour c)
+        { return c.getAlpha() > 0x40 && c.getBlue() > c.getGreen() + 40; };
+        EXPECT_EQ (ImageProbe::inkBounds (image, balance.getLocalBounds(), violet), ImageProbe::inkBounds (ImageProbe::snapshot (balance), balance.getLocalBounds(), violet));
+    }
 }
