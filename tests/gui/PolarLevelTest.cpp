@@ -204,6 +204,35 @@ TEST_F (PolarLevel, RepaintingTheAreaToRefreshGivesTheWholePicture)
         }
 }
 
+TEST_F (PolarLevel, ASilentViewStopsRepaintingOnceItsFrameIsEmpty)
+{
+    SoundFieldSignals::MusicLike music;
+    for (int i = 0; i < 512; ++i)
+    {
+        const auto pair = music.next();
+        push (pair.left, pair.right);
+    }
+    view.nextFrame();
+    ASSERT_FALSE (view.getAreaToRefresh().isEmpty());
+    push (0.0f, 0.0f, 512);
+
+    // Whatever fades out, a silent view comes to rest within seconds of
+    // frames, and stays there with nothing on its grid.
+    int frames = 0;
+    while (frames < 2000 && ! view.getAreaToRefresh().isEmpty())
+    {
+        view.nextFrame();
+        ++frames;
+    }
+    EXPECT_LT (frames, 2000);
+    for (int n = 0; n < 10; ++n)
+    {
+        view.nextFrame();
+        EXPECT_TRUE (view.getAreaToRefresh().isEmpty());
+    }
+    EXPECT_FALSE (ImageProbe::inkBounds (ImageProbe::snapshot (view), view.getLocalBounds(), SoundFieldInk::isDot).has_value());
+}
+
 TEST_F (PolarLevel, LevelsRiseFastAndFallSlowly)
 {
     // Silence reads -60 dB; the smoothed level starts at 0 and falls with
