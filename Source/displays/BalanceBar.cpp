@@ -26,10 +26,17 @@ void paint (juce::Graphics& g, float start, float length, float value)
     g.drawText ("L", juce::Rectangle<int> { (int) start, 12, 20, 12 }, juce::Justification::centredLeft);
     g.drawText ("R", juce::Rectangle<int> { (int) (start + length - 20.0f), 12, 20, 12 }, juce::Justification::centredRight);
 
-    if (value != 0.0f && std::isfinite (value))
+    if (const auto dot = dotBounds (start, length, value); ! dot.isEmpty())
     {
         g.setColour (Palette::violet);
-        g.fillEllipse (centre + length * value * 0.5f - 3.0f, 7.0f, 6.0f, 6.0f);
+        g.fillEllipse (dot);
     }
+}
+
+juce::Rectangle<float> dotBounds (float start, float length, float value)
+{
+    if (value == 0.0f || ! std::isfinite (value))
+        return {};
+    return { start + length / 2 + length * value * 0.5f - 3.0f, 7.0f, 6.0f, 6.0f };
 }
 }

@@ -14,4 +14,7 @@ float follow (float value, float leftLevel, float rightLevel);
 /** The bar from x = start over length, the line at y 10; no dot for a
     value of exactly 0 or one that is not a number. */
 void paint (juce::Graphics&, float start, float length, float value);
+
+/** Where paint() puts the dot, or nothing when it draws none. */
+juce::Rectangle<float> dotBounds (float start, float length, float value);
 }

@@ -108,7 +108,9 @@ void PolarLevelComponent::clearHistory()
 
 bool PolarLevelComponent::isShownInItsWindow() const
 {
-    for (auto* component = static_cast<const juce::Component*> (this); component != nullptr; component = component->getParentComponent())
+    // Up to the outermost component, whose showing is its window's affair
+    // (a picture of it may be taken without any window).
+    for (auto* component = static_cast<const juce::Component*> (this); component->getParentComponent() != nullptr; component = component->getParentComponent())
         if (! component->isVisible())
             return false;
     return true;

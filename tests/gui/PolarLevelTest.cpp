@@ -1,5 +1,6 @@
 #include "../common/SoundFieldSignals.h"
 #include "SoundFieldInk.h"
+#include "displays/BalanceBar.h"
 #include "displays/PolarLevelContainer.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,35 @@ TEST_F (PolarLevel, RepaintingTheAreaToRefreshGivesTheWholePicture)
         }
 }
 
+TEST_F (PolarLevel, ASilentViewStopsRepaintingOnceItsFrameIsEmpty)
+{
+    SoundFieldSignals::MusicLike music;
+    for (int i = 0; i < 512; ++i)
+    {
+        const auto pair = music.next();
+        push (pair.left, pair.right);
+    }
+    view.nextFrame();
+    ASSERT_FALSE (view.getAreaToRefresh().isEmpty());
+    push (0.0f, 0.0f, 512);
+
+    // Whatever fades out, a silent view comes to rest within seconds of
+    // frames, and stays there with nothing on its grid.
+    int frames = 0;
+    while (frames < 2000 && ! view.getAreaToRefresh().isEmpty())
+    {
+        view.nextFrame();
+        ++frames;
+    }
+    EXPECT_LT (frames, 2000);
+    for (int n = 0; n < 10; ++n)
+    {
+        view.nextFrame();
+        EXPECT_TRUE (view.getAreaToRefresh().isEmpty());
+    }
+    EXPECT_FALSE (ImageProbe::inkBounds (ImageProbe::snapshot (view), view.getLocalBounds(), SoundFieldInk::isDot).has_value());
+}
+
 TEST_F (PolarLevel, LevelsRiseFastAndFallSlowly)
 {
     // Silence reads -60 dB; the smoothed level starts at 0 and falls with
@@ -272,4 +302,41 @@ TEST (PolarLevelContainer, LayoutAndIndicators)
     container.polarLevel.setEnabled (false);
     container.updateIndicators();
     EXPECT_NEAR (container.balance.value, 0.85f * -0.996f, 0.001f);
+}
+
+TEST (PolarLevelBalance, RepaintsOnlyWhereItsDotWasAndGoes)
+{
+    PolarLevelBalance balance;
+    balance.setSize (423, 30);
+    const auto start = 0.05f * 423.0f, length = 0.9f * 423.0f;
+    auto image = ImageProbe::snapshot (balance);
+
+    // From the centre (no dot) to the left, further left, the same place,
+    // then back to the centre.
+    for (const auto value : { -0.5f, -0.6f, -0.6f, 0.0f })
+    {
+        SCOPED_TRACE (value);
+        const auto before = BalanceBar::dotBounds (start, length, balance.value);
+        balance.value = value;
+        const auto area = balance.moveDot();
+        const auto after = BalanceBar::dotBounds (start, length, value);
+
+        if (before == after)
+        {
+            EXPECT_TRUE (area.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE (area.toFloat().contains (before.getUnion (after)));
+        EXPECT_LT (area.getWidth(), 40);
+
+        image.clear (area);
+        {
+            juce::Graphics g (image);
+            g.reduceClipRegion (area);
+            balance.paintEntireComponent (g, true);
+        }
+        const auto violet = [] (juce::Colour c)
+        { return c.getAlpha() > 0x40 && c.getBlue() > c.getGreen() + 40; };
+        EXPECT_EQ (ImageProbe::inkBounds (image, balance.getLocalBounds(), violet), ImageProbe::inkBounds (ImageProbe::snapshot (balance), balance.getLocalBounds(), violet));
+    }
 }

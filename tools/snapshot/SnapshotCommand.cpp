@@ -5,6 +5,7 @@
 #include "OutputPathCheck.h"
 #include "UsageError.h"
 #include "displays/HorizontalMeter.h"
+#include "displays/PolarLevelComponent.h"
 #include "displays/VectorscopeComponent.h"
 #include "processor/SorvanePluginPluginProcessor.h"
 
@@ -27,8 +28,8 @@ juce::File fileFromArgument (const juce::String& path)
 }
 
 // Without a message loop the framework's timer thread never starts, so the
-// level meters and the vectorscope, which move on their timers, are moved on
-// here once a frame.
+// level meters, the vectorscope and the polar level view, which move on their
+// timers, are moved on here once a frame.
 void advanceFrames (juce::Component& component)
 {
     if (auto* meter = dynamic_cast<Gui::HorizontalMeter*> (&component))
@@ -36,6 +37,9 @@ void advanceFrames (juce::Component& component)
 
     if (auto* scope = dynamic_cast<VectorscopeComponent*> (&component); scope != nullptr && scope->isRunning())
         scope->advanceFrame();
+
+    if (auto* level = dynamic_cast<PolarLevelComponent*> (&component); level != nullptr && level->isRunning())
+        level->nextFrame();
 
     for (auto* child : component.getChildren())
         advanceFrames (*child);
@@ -62,7 +66,7 @@ void chooseWindow (juce::AudioProcessor& processor, const SnapshotOptions& optio
 }
 
 /** Plays the file's first `frames` frames, stereo (a mono file on both sides),
-    moving the meters and the vectorscope on and drawing the window about
+    moving the meters and the views on and drawing the window about
     sixty times a second while it settles, as a shown window would. */
 void play (juce::AudioProcessor& processor, juce::AudioProcessorEditor& editor, juce::AudioFormatReader& reader, juce::int64 frames)
 {
