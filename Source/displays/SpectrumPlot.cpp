@@ -149,13 +149,14 @@ juce::Rectangle<int> SpectrumPlot::rowsCovering (int width, int height, float fl
     if (columns.isEmpty() || numPoints == 0)
         return {};
 
-    // The points inside the band and one either side, whose lines cross its
-    // edges; two rows more each way hold the line's width and its smoothing.
+    // The points inside the band and those of the pixel column either side,
+    // among which are the ones whose lines cross its edges; two rows more
+    // each way hold the line's width and its smoothing.
     const PlotArea area (width, height, floorDb);
     const auto pointAt = [&] (int x)
     { return (float) (x - (int) plotLeft) / area.plotWidth * (float) numPoints; };
-    const auto first = juce::jlimit (0, numPoints - 1, (int) std::floor (pointAt (columns.getX())) - 1);
-    const auto last = juce::jlimit (0, numPoints - 1, (int) std::ceil (pointAt (columns.getRight())) + 1);
+    const auto first = juce::jlimit (0, numPoints - 1, (int) std::floor (pointAt (columns.getX() - 1)) - 1);
+    const auto last = juce::jlimit (0, numPoints - 1, (int) std::ceil (pointAt (columns.getRight() + 1)) + 1);
     const auto [lowest, highest] = std::minmax_element (levels.begin() + first, levels.begin() + last + 1);
 
     const auto top = (int) std::floor (area.yOfLevel (*highest)) - 2;
