@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -55,6 +56,10 @@ void drawThinLine (juce::Graphics& g, const PlotArea& area, const std::vector<fl
     const auto lastColumn = (int) area.xOfPoint (numPoints - 1, numPoints);
     std::size_t next = 0;
 
+    // A new frame repaints only some bands: the others' bars are not drawn.
+    auto band = -1;
+    auto bandShows = false;
+
     for (auto column = firstColumn; column <= lastColumn; ++column)
     {
         const auto left = (float) column, right = left + 1.0f;
@@ -69,6 +74,15 @@ void drawThinLine (juce::Graphics& g, const PlotArea& area, const std::vector<fl
         const auto exit = yAt (right);
         top = std::min (top, exit);
         bottom = std::max (bottom, exit);
+
+        if (const auto columnBand = (column - firstColumn) / bandWidth; columnBand != band)
+        {
+            band = columnBand;
+            bandShows = g.clipRegionIntersects ({ firstColumn + band * bandWidth, 0, bandWidth, std::numeric_limits<int>::max() / 2 });
+        }
+
+        if (! bandShows)
+            continue;
 
         const auto rise = bottom - top;
         const auto opacity = width * std::sqrt (1.0f + rise * rise) / (rise + width);
