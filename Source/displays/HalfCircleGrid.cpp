@@ -1,8 +1,9 @@
 #include "HalfCircleGrid.h"
 
+#include "PixelOver.h"
+
 #include <array>
 #include <cmath>
-#include <cstring>
 
 namespace
 {
@@ -85,7 +86,7 @@ void HalfCircleGrid::paint (juce::Graphics& g, PolarGeometry::Frame frame)
         }
 }
 
-void HalfCircleGrid::paintInto (DotCanvas& canvas, juce::Rectangle<int> area, PolarGeometry::Frame frame)
+void HalfCircleGrid::paintUnder (DotCanvas& canvas, juce::Rectangle<int> area, PolarGeometry::Frame frame)
 {
     const juce::Rectangle<int> bounds { canvas.getWidth(), canvas.getHeight() };
     if (picture.getBounds() != bounds || frame.centre != pictureFor.centre || frame.radius != pictureFor.radius)
@@ -102,7 +103,18 @@ void HalfCircleGrid::paintInto (DotCanvas& canvas, juce::Rectangle<int> area, Po
 
     const juce::Image::BitmapData source (picture, juce::Image::BitmapData::readOnly);
     for (auto y = area.getY(); y < area.getBottom(); ++y)
-        std::memcpy (static_cast<void*> (canvas.row (y) + area.getX()), source.getPixelPointer (area.getX(), y), (size_t) area.getWidth() * sizeof (juce::PixelARGB));
+    {
+        auto* drawn = canvas.row (y);
+        const auto* gridRow = reinterpret_cast<const juce::PixelARGB*> (source.getLinePointer (y));
+        for (auto x = area.getX(); x < area.getRight(); ++x)
+        {
+            // Mostly nothing is drawn there yet: then the grid is all.
+            auto under = gridRow[x];
+            if (drawn[x].getNativeARGB() != 0)
+                layOver (under, drawn[x]);
+            drawn[x] = under;
+        }
+    }
 
     canvas.markDirty (area.getX(), area.getY(), area.getWidth(), area.getHeight());
 }

@@ -17,10 +17,10 @@ class HalfCircleGrid
 public:
     void paint (juce::Graphics&, PolarGeometry::Frame);
 
-    /** The same grid within area, copied into a canvas just begun, from a
-        picture of it drawn once per size: the canvas then composites it
-        together with what it draws on top, and a clip never cuts it. */
-    void paintInto (DotCanvas&, juce::Rectangle<int> area, PolarGeometry::Frame);
+    /** The same grid within area, laid under what the canvas holds, from
+        a picture of it drawn once per size: the canvas then composites it
+        together with what is drawn on top, and a clip never cuts it. */
+    void paintUnder (DotCanvas&, juce::Rectangle<int> area, PolarGeometry::Frame);
 
 private:
     void rebuild (PolarGeometry::Frame);

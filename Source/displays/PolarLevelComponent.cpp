@@ -7,6 +7,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -102,7 +103,7 @@ void PolarLevelComponent::clearHistory()
         envelope.fill (0.0f);
     spokeLength.fill (0.0f);
     lineLength.fill (0.0f);
-    drawFrame();
+    drawFrame (false);
     areaToRefresh = {};
 }
 
@@ -127,22 +128,26 @@ void PolarLevelComponent::timerCallback()
     if (! isShownInItsWindow())
         return;
 
-    nextFrame();
-    if (! areaToRefresh.isEmpty())
-        repaint (areaToRefresh);
+    if (const auto area = advanceFrame(); ! area.isEmpty())
+        repaint (area);
 }
 
 void PolarLevelComponent::resized()
 {
-    drawFrame();
+    drawFrame (false);
 }
 
 void PolarLevelComponent::nextFrame()
 {
-    const auto before = drawnArea;
     collectFrame();
-    drawFrame();
-    areaToRefresh = before.getUnion (drawnArea);
+    drawFrame (false);
+}
+
+juce::Rectangle<int> PolarLevelComponent::advanceFrame()
+{
+    collectFrame();
+    drawFrame (true);
+    return areaToRefresh;
 }
 
 void PolarLevelComponent::collectFrame()
@@ -202,11 +207,10 @@ void PolarLevelComponent::collectFrame()
     }
 }
 
-void PolarLevelComponent::drawFrame()
+void PolarLevelComponent::drawFrame (bool gridUnderneath)
 {
     const auto frame = PolarGeometry::frameFor ((float) getWidth(), (float) getHeight());
-    for (auto& outline : envelopeOutlines)
-        outline.clear();
+    const auto before = drawnArea;
     lines.begin (getWidth(), getHeight());
 
     if (frame.radius > 0.0f)
@@ -214,53 +218,51 @@ void PolarLevelComponent::drawFrame()
         outlineEnvelopes (frame);
         drawSpokesAndLines (frame);
     }
-    lines.close();
 
-    drawnArea = lines.getDrawnArea();
-    for (const auto& outline : envelopeOutlines)
-        if (! outline.isEmpty())
-            drawnArea = drawnArea.getUnion (outline.getBounds().getSmallestIntegerContainer().expanded (1));
-    drawnArea = drawnArea.getIntersection (getLocalBounds());
+    drawnArea = lines.getDrawnArea().getIntersection (getLocalBounds());
+    areaToRefresh = before.getUnion (drawnArea);
+
+    // The repaint the timer asks for then takes its grid from the frame.
+    gridArea = gridUnderneath && frame.radius > 0.0f ? areaToRefresh : juce::Rectangle<int>();
+    if (! gridArea.isEmpty())
+        grid.paintUnder (lines, gridArea, frame);
+    lines.close();
 }
 
 void PolarLevelComponent::outlineEnvelopes (PolarGeometry::Frame frame)
 {
-    std::array<juce::Path, 3> paths;
-    std::array<juce::Point<float>, 3> firstPoints {};
+    // Each group's envelope from its first bin to its last, then in to the
+    // centre and back out: 180 short lines or so, straight into the image.
+    const juce::PixelARGB colours[] { juce::Colour { 0xE65B15B6 }.getPixelARGB(), juce::Colour { 0xE6C315FF }.getPixelARGB(), juce::Colour { 0xE6C315FF }.getPixelARGB() };
 
-    for (size_t i = 0; i < PolarGeometry::numBins; ++i)
+    for (size_t group = 0; group < shownEnvelopes.size(); ++group)
     {
-        const auto direction = (float) i * juce::MathConstants<float>::pi / 179.0f - juce::MathConstants<float>::halfPi;
+        std::optional<juce::Point<float>> first, previous;
+        const auto lineTo = [&] (juce::Point<float> point)
+        {
+            CanvasLines::draw (lines, *previous, point, 1.0f, colours[group]);
+            previous = point;
+        };
 
-        for (size_t group = 0; group < paths.size(); ++group)
+        for (size_t i = 0; i < PolarGeometry::numBins; ++i)
         {
             const auto value = shownEnvelopes[group][i];
             if (! (value > 0.001f))
                 continue;
 
+            const auto direction = (float) i * juce::MathConstants<float>::pi / 179.0f - juce::MathConstants<float>::halfPi;
             const auto point = PolarGeometry::pointAt (frame.centre, direction, drawable (value * frame.radius, frame.radius));
-            auto& path = paths[group];
-            if (path.isEmpty())
-            {
-                path.startNewSubPath (point);
-                firstPoints[group] = point;
-            }
+            if (! first.has_value())
+                first = previous = point;
             else
-                path.lineTo (point);
+                lineTo (point);
         }
-    }
 
-    // Stroked here rather than in paint, so that the area they cover is
-    // known before they are painted.
-    for (size_t group = 0; group < paths.size(); ++group)
-    {
-        auto& path = paths[group];
-        if (path.isEmpty())
-            continue;
-
-        path.lineTo (frame.centre);
-        path.lineTo (firstPoints[group]);
-        juce::PathStrokeType (1.0f).createStrokedPath (envelopeOutlines[group], path);
+        if (first.has_value())
+        {
+            lineTo (frame.centre);
+            lineTo (*first);
+        }
     }
 }
 
@@ -305,15 +307,14 @@ void PolarLevelComponent::paint (juce::Graphics& g)
     if (! (frame.radius > 0.0f))
         return;
 
-    grid.paint (g, frame);
-
-    const juce::Colour colours[] { juce::Colour { 0xE65B15B6 }, juce::Colour { 0xE6C315FF }, juce::Colour { 0xE6C315FF } };
-    for (size_t group = 0; group < envelopeOutlines.size(); ++group)
-        if (! envelopeOutlines[group].isEmpty())
-        {
-            g.setColour (colours[group]);
-            g.fillPath (envelopeOutlines[group]);
-        }
+    // The grid the frame holds already is not drawn again.
+    if (! gridArea.contains (g.getClipBounds()))
+    {
+        juce::Graphics::ScopedSaveState saved (g);
+        if (! gridArea.isEmpty())
+            g.excludeClipRegion (gridArea);
+        grid.paint (g, frame);
+    }
 
     lines.showAlongRows (g);
 }

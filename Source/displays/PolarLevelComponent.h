@@ -35,6 +35,10 @@ public:
         and the spokes and level lines are drawn anew. */
     void nextFrame();
 
+    /** The timer's frame: nextFrame(), with the grid drawn into the frame
+        within the area to repaint, which it returns. */
+    juce::Rectangle<int> advanceFrame();
+
     /** What the last frame changed: where the frame before it drew and
         where it draws. */
     juce::Rectangle<int> getAreaToRefresh() const { return areaToRefresh; }
@@ -67,7 +71,7 @@ private:
     void timerCallback() override;
     void clearHistory();
     void collectFrame();
-    void drawFrame();
+    void drawFrame (bool gridUnderneath);
     void outlineEnvelopes (PolarGeometry::Frame);
     void drawSpokesAndLines (PolarGeometry::Frame);
     bool isShownInItsWindow() const;
@@ -99,10 +103,10 @@ private:
     std::array<Envelope, 3> shownEnvelopes {};
     Envelope spokeLength {}, lineLength {}, lineAngle {}, lineLevel {};
 
-    // The frame drawn for the view's size.
-    std::array<juce::Path, 3> envelopeOutlines;
+    // The frame drawn for the view's size; on the timer's frames, the grid
+    // within the area to refresh is drawn into it too.
     DotCanvas lines { 1.0f };
-    juce::Rectangle<int> drawnArea, areaToRefresh;
+    juce::Rectangle<int> drawnArea, areaToRefresh, gridArea;
     HalfCircleGrid grid;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PolarLevelComponent)

@@ -218,7 +218,7 @@ void PolarSampleComponent::paint (juce::Graphics& g)
     // composited at the end.
     dots.begin (getWidth(), getHeight());
     if (isFrame)
-        grid.paintInto (dots, clip, frame);
+        grid.paintUnder (dots, clip, frame);
 
     if (partyMode)
     {

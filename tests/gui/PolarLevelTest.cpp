@@ -120,6 +120,15 @@ TEST_F (PolarLevel, EnvelopesDecayByOnePercentPerFrameOnceThePairsAreGone)
         paint();
     EXPECT_NEAR (view.envelopeAt (centreGroup, 90), 0.5f * std::pow (0.99f, 100.0f), 1.0e-5f);
 
+    // With no spokes left, the envelope's outline still runs from the
+    // centre up to it, and no further.
+    const auto reach = 0.5f * std::pow (0.99f, 101.0f) * frame.radius;
+    const auto outline = ImageProbe::inkBounds (paint(), view.getLocalBounds(), SoundFieldInk::isDot);
+    ASSERT_TRUE (outline.has_value());
+    EXPECT_NEAR ((float) outline->getY(), frame.centre.y - reach, 1.5f);
+    EXPECT_NEAR (outline->toFloat().getCentreX(), frame.centre.x, 1.5f);
+    EXPECT_LE (outline->getWidth(), 4);
+
     // Below 0.001 an envelope is no longer drawn.
     for (int n = 0; n < 600; ++n)
         paint();
@@ -190,8 +199,7 @@ TEST_F (PolarLevel, RepaintingTheAreaToRefreshGivesTheWholePicture)
                 push (stretch.gain * pair.left, stretch.leftOnly ? 0.0f : stretch.gain * pair.right);
             }
 
-            view.nextFrame();
-            const auto area = view.getAreaToRefresh();
+            const auto area = view.advanceFrame();
             ASSERT_FALSE (area.isEmpty());
 
             image.clear (area);
