@@ -39,4 +39,16 @@ juce::Rectangle<float> dotBounds (float start, float length, float value)
         return {};
     return { start + length / 2 + length * value * 0.5f - 3.0f, 7.0f, 6.0f, 6.0f };
 }
+
+juce::Rectangle<int> moveDot (juce::Rectangle<float>& shownDot, float start, float length, float value)
+{
+    const auto dot = dotBounds (start, length, value);
+    if (dot == shownDot)
+        return {};
+
+    // A pixel more for the antialiased edges.
+    const auto area = shownDot.getUnion (dot).getSmallestIntegerContainer().expanded (1);
+    shownDot = dot;
+    return area;
+}
 }

@@ -17,4 +17,8 @@ void paint (juce::Graphics&, float start, float length, float value);
 
 /** Where paint() puts the dot, or nothing when it draws none. */
 juce::Rectangle<float> dotBounds (float start, float length, float value);
+
+/** The area a bar repaints for its dot to go from shownDot to where value
+    puts it, which then becomes shownDot; nothing when it stays. */
+juce::Rectangle<int> moveDot (juce::Rectangle<float>& shownDot, float start, float length, float value);
 }

@@ -108,10 +108,12 @@ void HalfCircleGrid::paintUnder (DotCanvas& canvas, juce::Rectangle<int> area, P
         const auto* gridRow = reinterpret_cast<const juce::PixelARGB*> (source.getLinePointer (y));
         for (auto x = area.getX(); x < area.getRight(); ++x)
         {
-            // Mostly nothing is drawn there yet: then the grid is all.
+            // The grid is a few thin lines: most pixels have none of it.
+            if (gridRow[x].getNativeARGB() == 0)
+                continue;
+
             auto under = gridRow[x];
-            if (drawn[x].getNativeARGB() != 0)
-                layOver (under, drawn[x]);
+            layOver (under, drawn[x]);
             drawn[x] = under;
         }
     }

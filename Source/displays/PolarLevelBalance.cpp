@@ -22,14 +22,7 @@ void PolarLevelBalance::paint (juce::Graphics& g)
 juce::Rectangle<int> PolarLevelBalance::moveDot()
 {
     const auto w = (float) getWidth();
-    const auto dot = BalanceBar::dotBounds (0.05f * w, 0.9f * w, value);
-    if (dot == shownDot)
-        return {};
-
-    // A pixel more for the antialiased edges.
-    const auto area = shownDot.getUnion (dot).getSmallestIntegerContainer().expanded (1);
-    shownDot = dot;
-    return area;
+    return BalanceBar::moveDot (shownDot, 0.05f * w, 0.9f * w, value);
 }
 
 void PolarLevelBalance::timerCallback()

@@ -16,7 +16,14 @@ PolarSampleBalance::~PolarSampleBalance()
 void PolarSampleBalance::timerCallback()
 {
     if (isShowing() && gate.pass())
-        repaint();
+        if (const auto area = moveDot(); ! area.isEmpty())
+            repaint (area);
+}
+
+juce::Rectangle<int> PolarSampleBalance::moveDot()
+{
+    const auto w = (float) getWidth();
+    return BalanceBar::moveDot (shownDot, 0.05f * w, 0.9f * w, value);
 }
 
 void PolarSampleBalance::paint (juce::Graphics& g)

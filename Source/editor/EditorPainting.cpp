@@ -41,6 +41,15 @@ void SorvanePluginAudioProcessorEditor::resampleBackdrop()
     }
 }
 
+juce::Rectangle<int> SorvanePluginAudioProcessorEditor::shownSoundFieldArea() const
+{
+    for (const auto* view : std::initializer_list<const juce::Component*> { &vectorscopeContainer, &polarSampleContainer, &polarLevelContainer })
+        if (view->isVisible())
+            return view->getBounds();
+
+    return {};
+}
+
 void SorvanePluginAudioProcessorEditor::paint (juce::Graphics& g)
 {
     // Everything behind the controls changes only with the size, so a frame
@@ -54,10 +63,26 @@ void SorvanePluginAudioProcessorEditor::paint (juce::Graphics& g)
         return;
     }
 
-    // A frame repaints many small areas (meter rows, the spectrum's bands):
-    // drawn as an image, the backdrop would be cut to them through an edge
-    // table as large as their bounds, which costs far more than the pixels;
-    // as a fill it is copied rectangle by rectangle, the same pixels.
+    // A sound-field view repaints one large rectangle or so a frame: there
+    // the backdrop is copied as an image of just that part, the cheapest
+    // per pixel, which the fill's wrapping arithmetic is not.
+    const juce::Graphics::ScopedSaveState unclipped (g);
+    const auto soundField = shownSoundFieldArea();
+
+    if (g.clipRegionIntersects (soundField))
+    {
+        const juce::Graphics::ScopedSaveState inView (g);
+        g.reduceClipRegion (soundField);
+        const auto area = g.getClipBounds();
+        g.drawImage (backdropAtSize, area.getX(), area.getY(), area.getWidth(), area.getHeight(), area.getX(), area.getY(), area.getWidth(), area.getHeight());
+    }
+
+    // Elsewhere a frame repaints many small areas (meter rows, the
+    // spectrum's bands): drawn as an image, the backdrop would be cut to
+    // them through an edge table as large as their bounds, which costs far
+    // more than the pixels; as a fill it is copied rectangle by rectangle,
+    // the same pixels.
+    g.excludeClipRegion (soundField);
     g.setTiledImageFill (backdropAtSize, 0, 0, 1.0f);
     g.fillRect (g.getClipBounds());
 }

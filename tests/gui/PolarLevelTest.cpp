@@ -2,6 +2,7 @@
 #include "SoundFieldInk.h"
 #include "displays/BalanceBar.h"
 #include "displays/PolarLevelContainer.h"
+#include "displays/PolarSampleBalance.h"
 
 #include <gtest/gtest.h>
 
@@ -312,9 +313,12 @@ TEST (PolarLevelContainer, LayoutAndIndicators)
     EXPECT_NEAR (container.balance.value, 0.85f * -0.996f, 0.001f);
 }
 
-TEST (PolarLevelBalance, RepaintsOnlyWhereItsDotWasAndGoes)
+namespace
 {
-    PolarLevelBalance balance;
+template <typename Bar>
+void expectRepaintsOnlyWhereTheDotWasAndGoes()
+{
+    Bar balance;
     balance.setSize (423, 30);
     const auto start = 0.05f * 423.0f, length = 0.9f * 423.0f;
     auto image = ImageProbe::snapshot (balance);
@@ -346,5 +350,18 @@ TEST (PolarLevelBalance, RepaintsOnlyWhereItsDotWasAndGoes)
         const auto violet = [] (juce::Colour c)
         { return c.getAlpha() > 0x40 && c.getBlue() > c.getGreen() + 40; };
         EXPECT_EQ (ImageProbe::inkBounds (image, balance.getLocalBounds(), violet), ImageProbe::inkBounds (ImageProbe::snapshot (balance), balance.getLocalBounds(), violet));
+    }
+}
+}
+
+TEST (BalanceBars, RepaintOnlyWhereTheirDotWasAndGoes)
+{
+    {
+        SCOPED_TRACE ("polar level");
+        expectRepaintsOnlyWhereTheDotWasAndGoes<PolarLevelBalance>();
+    }
+    {
+        SCOPED_TRACE ("polar sample");
+        expectRepaintsOnlyWhereTheDotWasAndGoes<PolarSampleBalance>();
     }
 }
