@@ -37,6 +37,14 @@ private:
     };
     std::vector<Piece> pieces;
 
+    // The grid's pixels, drawn once per size, row by row: where each row's
+    // runs of them start in runs, and each run's first pixel and length.
+    struct Run
+    {
+        int x, length;
+    };
     juce::Image picture;
+    std::vector<Run> runs;
+    std::vector<size_t> firstRunOfRow;
     PolarGeometry::Frame pictureFor { {}, -1.0f };
 };
