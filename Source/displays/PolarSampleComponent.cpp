@@ -230,7 +230,8 @@ void PolarSampleComponent::paint (juce::Graphics& g)
                                    Palette::magenta.withAlpha ((juce::uint8) 0xFA).getPixelARGB() };
     for (const auto& point : points)
         dots.add (point.x, point.y, inks[point.flipped ? 1 : 0]);
-    dots.end (g);
+    dots.close();
+    dots.showAlongRows (g);
 }
 
 void PolarSampleComponent::paintWeb (float radius)

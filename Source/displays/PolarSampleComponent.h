@@ -106,7 +106,7 @@ private:
     HalfCircleGrid grid;
     DotCanvas dots { 2.0f };
     DotCanvas::Sprites glow { 4.0f };
-    WebLines web { 0.3f, 45000 };
+    WebLines web { 0.3f, 30000 };
     std::array<SamplePoint, numSamples> paintedSamples {};
     juce::uint32 collectedAt = 0; // the age clock when they were copied
     std::vector<PointData> points;
