@@ -134,13 +134,19 @@ juce::Rectangle<int> VectorscopeComponent::dotArea() const
 
 void VectorscopeComponent::resized()
 {
+    grid = juce::Image (juce::Image::ARGB, juce::jmax (getWidth(), 1), juce::jmax (getHeight(), 1), true, juce::SoftwareImageType());
+    juce::Graphics g (grid);
+    drawLines (g);
+
+    frameDotArea = dotArea();
+}
+
+void VectorscopeComponent::drawLines (juce::Graphics& g) const
+{
     const auto w = (float) getWidth();
     const auto h = (float) getHeight();
     const auto cx = w / 2;
     const auto cy = h / 2;
-
-    grid = juce::Image (juce::Image::ARGB, juce::jmax (getWidth(), 1), juce::jmax (getHeight(), 1), true, juce::SoftwareImageType());
-    juce::Graphics g (grid);
 
     juce::Path diamond;
     diamond.startNewSubPath (cx, cy - cx);
@@ -154,8 +160,6 @@ void VectorscopeComponent::resized()
     g.setColour (juce::Colours::darkgrey.withAlpha ((juce::uint8) 0xA6));
     g.drawLine ((float) (getWidth() / 2), 0.0f, (float) (getWidth() / 2), h);
     g.drawLine (0.0f, (float) (getHeight() / 2), w, (float) (getHeight() / 2));
-
-    frameDotArea = dotArea();
 }
 
 void VectorscopeComponent::paint (juce::Graphics& g)
@@ -164,8 +168,12 @@ void VectorscopeComponent::paint (juce::Graphics& g)
     const auto h = (float) getHeight();
     const auto area = g.getClipBounds();
 
-    // The lines come from their picture: drawn anew under a clip, their
-    // edges would round differently from one area to the next.
+    // Under a clip the lines come from their picture: drawn anew, their
+    // edges would round differently from one area to the next. A whole
+    // paint draws them for less than copying every pixel of the picture.
+    if (area.contains (getLocalBounds()))
+        drawLines (g);
+    else
     {
         const juce::Graphics::ScopedSaveState saved (g);
         g.setOpacity (1.0f);

@@ -51,6 +51,7 @@ public:
 
 private:
     void timerCallback() override;
+    void drawLines (juce::Graphics&) const;
     void clearHistory();
     juce::Rectangle<int> dotArea() const;
 
