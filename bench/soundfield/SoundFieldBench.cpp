@@ -44,6 +44,14 @@ struct Feeder
         }
     }
 
+    /** Starts the view and fills its history. */
+    template <typename View>
+    void start (View& view, int history)
+    {
+        view.setEnabled (true);
+        feed (view, history);
+    }
+
     SoundFieldSignals::MusicLike music;
     float gain = 1.0f;
 };
@@ -69,9 +77,8 @@ void paintFrames (benchmark::State& state, View& view, int width, int height, Be
 void vectorscopePaint (benchmark::State& state)
 {
     VectorscopeComponent view;
-    view.setEnabled (true);
     Feeder feeder;
-    feeder.feed (view, VectorscopeComponent::numPoints);
+    feeder.start (view, VectorscopeComponent::numPoints);
 
     const auto side = scopeSides[state.range (0)];
     paintFrames (state, view, side, side, [&]
@@ -85,9 +92,8 @@ void vectorscopePaint (benchmark::State& state)
 void vectorscopeFrame (benchmark::State& state)
 {
     VectorscopeComponent view;
-    view.setEnabled (true);
     Feeder feeder;
-    feeder.feed (view, VectorscopeComponent::numPoints);
+    feeder.start (view, VectorscopeComponent::numPoints);
 
     const auto side = scopeSides[state.range (0)];
     view.setSize (side, side);
@@ -140,9 +146,8 @@ void polarLevelPaint (benchmark::State& state)
     PolarLevelComponent view;
     const auto [width, height] = polarSizes[state.range (0)];
     view.setSize (width, height);
-    view.setEnabled (true);
     Feeder feeder;
-    feeder.feed (view, PolarLevelComponent::numPairs);
+    feeder.start (view, PolarLevelComponent::numPairs);
 
     paintFrames (state, view, width, height, [&]
                  {
@@ -157,9 +162,8 @@ void polarLevelFrame (benchmark::State& state)
     PolarLevelComponent view;
     const auto [width, height] = polarSizes[state.range (0)];
     view.setSize (width, height);
-    view.setEnabled (true);
     Feeder feeder;
-    feeder.feed (view, PolarLevelComponent::numPairs);
+    feeder.start (view, PolarLevelComponent::numPairs);
 
     for (auto _ : state)
     {

@@ -102,26 +102,6 @@ juce::Image referenceBar (float level, bool doubleFill, int width, int height)
         } });
 }
 
-int largestDifference (const juce::Image& a, const juce::Image& b)
-{
-    auto largest = 0;
-
-    for (auto y = 0; y < a.getHeight(); ++y)
-        for (auto x = 0; x < a.getWidth(); ++x)
-        {
-            const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
-            const auto premultiplied = [] (juce::Colour c, juce::uint8 channel)
-            { return (int) channel * c.getAlpha() / 255; };
-
-            for (const auto difference : { p.getAlpha() - q.getAlpha(),
-                                           premultiplied (p, p.getRed()) - premultiplied (q, q.getRed()),
-                                           premultiplied (p, p.getGreen()) - premultiplied (q, q.getGreen()),
-                                           premultiplied (p, p.getBlue()) - premultiplied (q, q.getBlue()) })
-                largest = juce::jmax (largest, std::abs (difference));
-        }
-
-    return largest;
-}
 }
 
 TEST (HorizontalMeter, LooksLikeTheBarFilledWithItsGradients)
@@ -131,7 +111,7 @@ TEST (HorizontalMeter, LooksLikeTheBarFilledWithItsGradients)
         {
             SCOPED_TRACE (juce::String (level) + (doubleFill ? " doubled" : " single"));
             const SettledMeter settled (level, doubleFill, false, false);
-            EXPECT_LE (largestDifference (settled.image, referenceBar (level, doubleFill, 30, 223)), 3);
+            EXPECT_LE (ImageProbe::largestDifference (settled.image, referenceBar (level, doubleFill, 30, 223)), 3);
         }
 }
 
@@ -213,22 +193,6 @@ TEST (HorizontalMeter, TinyMetersPaintWithoutError)
     }
 }
 
-namespace
-{
-// Pixels of two same-sized images that differ, as the smallest rectangle.
-juce::Rectangle<int> differingArea (const juce::Image& a, const juce::Image& b)
-{
-    juce::Rectangle<int> area;
-
-    for (auto y = 0; y < a.getHeight(); ++y)
-        for (auto x = 0; x < a.getWidth(); ++x)
-            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                area = area.getUnion ({ x, y, 1, 1 });
-
-    return area;
-}
-}
-
 TEST (HorizontalMeter, AsksToRepaintOnlyWhatItsFrameChanged)
 {
     struct Case
@@ -273,7 +237,7 @@ TEST (HorizontalMeter, AsksToRepaintOnlyWhatItsFrameChanged)
             SCOPED_TRACE (frame);
             const auto asked = meter.advanceFrame();
             const auto after = ImageProbe::snapshot (meter);
-            const auto changed = differingArea (before, after);
+            const auto changed = ImageProbe::differingArea (before, after);
 
             EXPECT_TRUE (changed.isEmpty() || asked.contains (changed)) << asked.toString() << " misses " << changed.toString();
             // A change is a band a few rows deep, never the whole meter.

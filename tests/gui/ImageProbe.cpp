@@ -68,4 +68,29 @@ bool samePixels (const juce::Image& a, const juce::Image& b)
 
     return true;
 }
+
+juce::Rectangle<int> differingArea (const juce::Image& a, const juce::Image& b)
+{
+    juce::Rectangle<int> area;
+    for (auto y = 0; y < a.getHeight(); ++y)
+        for (auto x = 0; x < a.getWidth(); ++x)
+            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                area = area.getUnion ({ x, y, 1, 1 });
+    return area;
+}
+
+int largestDifference (const juce::Image& a, const juce::Image& b)
+{
+    const juce::Image::BitmapData first (a, juce::Image::BitmapData::readOnly), second (b, juce::Image::BitmapData::readOnly);
+    auto largest = 0;
+    for (auto y = 0; y < a.getHeight(); ++y)
+        for (auto x = 0; x < a.getWidth(); ++x)
+        {
+            const auto p = *reinterpret_cast<const juce::PixelARGB*> (first.getPixelPointer (x, y));
+            const auto q = *reinterpret_cast<const juce::PixelARGB*> (second.getPixelPointer (x, y));
+            for (const auto d : { p.getAlpha() - q.getAlpha(), p.getRed() - q.getRed(), p.getGreen() - q.getGreen(), p.getBlue() - q.getBlue() })
+                largest = std::max (largest, std::abs (d));
+        }
+    return largest;
+}
 }

@@ -26,4 +26,12 @@ juce::uint8 maxAlpha (const juce::Image&, juce::Rectangle<int> area);
 
 bool sameColour (juce::Colour a, juce::Colour b, int tolerance = 3);
 bool samePixels (const juce::Image& a, const juce::Image& b);
+
+/** The smallest rectangle holding every pixel in which two same-sized
+    images differ. */
+juce::Rectangle<int> differingArea (const juce::Image& a, const juce::Image& b);
+
+/** The largest difference of any channel of any pixel, premultiplied as
+    drawn: a faint pixel's colour alone would magnify a rounding step. */
+int largestDifference (const juce::Image& a, const juce::Image& b);
 }

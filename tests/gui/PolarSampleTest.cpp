@@ -224,33 +224,6 @@ TEST_F (PolarSample, FramesRepaintOnlyWhereDotsWereOrWillBe)
     // A moderate mix, then silence: each frame asks to repaint an area
     // that holds every pixel that changed, and far less than the view;
     // repainting just that area gives the whole frame's picture.
-    const auto differingArea = [] (const juce::Image& a, const juce::Image& b)
-    {
-        juce::Rectangle<int> area;
-        for (auto y = 0; y < a.getHeight(); ++y)
-            for (auto x = 0; x < a.getWidth(); ++x)
-                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                    area = area.getUnion ({ x, y, 1, 1 });
-        return area;
-    };
-
-    const auto largestDifference = [] (const juce::Image& a, const juce::Image& b)
-    {
-        // Premultiplied, as drawn: a faint pixel's colour alone magnifies
-        // a rounding step.
-        const juce::Image::BitmapData first (a, juce::Image::BitmapData::readOnly), second (b, juce::Image::BitmapData::readOnly);
-        auto largest = 0;
-        for (auto y = 0; y < a.getHeight(); ++y)
-            for (auto x = 0; x < a.getWidth(); ++x)
-            {
-                const auto p = *reinterpret_cast<const juce::PixelARGB*> (first.getPixelPointer (x, y));
-                const auto q = *reinterpret_cast<const juce::PixelARGB*> (second.getPixelPointer (x, y));
-                for (const auto d : { p.getAlpha() - q.getAlpha(), p.getRed() - q.getRed(), p.getGreen() - q.getGreen(), p.getBlue() - q.getBlue() })
-                    largest = std::max (largest, std::abs (d));
-            }
-        return largest;
-    };
-
     for (const auto party : { false, true })
     {
         SCOPED_TRACE (party ? "party" : "no party");
@@ -281,13 +254,13 @@ TEST_F (PolarSample, FramesRepaintOnlyWhereDotsWereOrWillBe)
 
             // ... is the whole picture of the frame.
             const auto after = ImageProbe::snapshot (view);
-            const auto changed = differingArea (before, after);
+            const auto changed = ImageProbe::differingArea (before, after);
             ASSERT_TRUE (changed.isEmpty() || asked.contains (changed)) << asked.toString() << " misses " << changed.toString();
             EXPECT_LT (asked.getWidth() * asked.getHeight(), 423 * 223 / 2);
             // Dots piled on the grid round in another order when the grid
             // comes with them: a few levels, where a missing dot or grid
             // line would be a hundred.
-            ASSERT_LE (largestDifference (partial, after), 12);
+            ASSERT_LE (ImageProbe::largestDifference (partial, after), 12);
             before = after;
         }
 
