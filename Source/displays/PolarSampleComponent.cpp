@@ -8,6 +8,9 @@
 namespace
 {
 juce::Colour dotColour (bool flipped) { return flipped ? Palette::magenta : Palette::violet; }
+
+// How much of a web line or glow a dot of this age still gives.
+float fadeOf (int age) { return juce::jmax (0.1f, 1.0f - (float) age / 120.0f); }
 }
 
 PolarSampleComponent::PolarSampleComponent()
@@ -214,15 +217,16 @@ void PolarSampleComponent::paint (juce::Graphics& g)
     if (! isFrame)
         grid.paint (g, frame);
 
-    // Grid, web, glows, sparks and dots go straight into one image
-    // composited at the end.
+    // Web, grid, glows, sparks and dots go straight into one image
+    // composited at the end; the web sets its pixels, so it comes first.
     dots.begin (getWidth(), getHeight());
+    if (partyMode)
+        paintWeb (frame.radius);
     if (isFrame)
         grid.paintUnder (dots, clip, frame);
-
     if (partyMode)
     {
-        paintWeb (frame.radius);
+        paintGlows();
         particles.paint (dots);
     }
 
@@ -237,7 +241,7 @@ void PolarSampleComponent::paint (juce::Graphics& g)
 void PolarSampleComponent::paintWeb (float radius)
 {
     // Every fourth dot away from the centre takes part; recent ones reach
-    // out to every later one nearby, fading with age, and glow while new.
+    // out to every later one nearby, fading with age.
     auto& candidates = webCandidates;
     candidates.clear();
     for (size_t i = 0; i < points.size(); i += 4)
@@ -245,8 +249,6 @@ void PolarSampleComponent::paintWeb (float radius)
             candidates.push_back (&points[i]);
 
     web.begin (getWidth(), getHeight(), collectedAt);
-    const auto fadeOf = [] (const PointData& point)
-    { return juce::jmax (0.1f, 1.0f - (float) point.age / 120.0f); };
     const auto reach = 0.8f * radius;
     for (size_t i = 0; i < candidates.size(); ++i)
     {
@@ -254,7 +256,7 @@ void PolarSampleComponent::paintWeb (float radius)
         if (a.age >= 91)
             continue;
 
-        const auto fade = fadeOf (a);
+        const auto fade = fadeOf (a.age);
         for (size_t j = i + 1; j < candidates.size(); ++j)
         {
             const auto& b = *candidates[j];
@@ -267,20 +269,23 @@ void PolarSampleComponent::paintWeb (float radius)
             if (! (squared < reach * reach))
                 continue;
 
-            const auto alpha = Palette::violet.withAlpha ((1.0f - std::sqrt (squared) / reach) * fade * 0.45f).getFloatAlpha();
+            const auto alpha = (1.0f - std::sqrt (squared) / reach) * fade * 0.45f;
             const auto outerFlipped = a.radius > b.radius ? a.flipped : b.flipped;
             web.add ({ a.x, a.y }, { b.x, b.y }, outerFlipped ? 1 : 0, alpha);
         }
     }
     web.paintInto (dots, Palette::violet.getPixelARGB(), Palette::magenta.getPixelARGB());
+}
 
-    // New candidates glow: a dot of diameter 4 x fade at alpha 0.15 x fade.
+void PolarSampleComponent::paintGlows()
+{
+    // New web dots glow: a dot of diameter 4 x fade at alpha 0.15 x fade.
     // At this size and faintness only its ink shows, so the full glow's
     // sprite with the same ink, its alpha scaled by the area, stands in.
-    for (const auto* a : candidates)
+    for (const auto* a : webCandidates)
         if (a->age < 40)
         {
-            const auto fade = fadeOf (*a);
+            const auto fade = fadeOf (a->age);
             dots.add (a->x, a->y, dotColour (a->flipped).withAlpha (0.15f * fade * fade * fade).getPixelARGB(), glow);
         }
 }

@@ -91,6 +91,7 @@ private:
     void collectPoints (PolarGeometry::Frame);
     juce::Rectangle<int> contentBounds() const;
     void paintWeb (float radius);
+    void paintGlows();
 
     juce::CriticalSection lock; // guards samples, writeIndex and clock
     std::array<StoredPair, numSamples> samples {};

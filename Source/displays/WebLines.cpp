@@ -3,6 +3,7 @@
 #include "PixelOver.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -178,43 +179,38 @@ void WebLines::paintInto (DotCanvas& canvas, juce::PixelARGB colour0, juce::Pixe
 
     prepareInks (colour0, colour1);
 
-    // Each cell inks its 2 x 2 pixels and is cleared for the next frame.
-    // Pixels still clear take the ink as it is; others have it blended on.
-    const auto put = [] (juce::PixelARGB& pixel, juce::PixelARGB ink)
-    {
-        if (pixel.getNativeARGB() == 0)
-            pixel = ink;
-        else
-            layOver (pixel, ink);
-    };
-
+    // Each cell sets its 2 x 2 pixels and is cleared for the next frame;
+    // a pair of sums is read and cleared as one word.
+    static_assert (cellSize == 2);
     const auto pixels = (touched * cellSize).getIntersection ({ canvas.getWidth(), canvas.getHeight() });
+    const auto columns = pixels.getWidth();
     for (auto y = pixels.getY(); y < pixels.getBottom(); y += cellSize)
     {
-        auto* cells = sums.data() + 2 * (size_t) (y / cellSize) * (size_t) width;
-        auto* row0 = canvas.row (y);
-        auto* row1 = y + 1 < pixels.getBottom() ? canvas.row (y + 1) : nullptr;
+        auto* cells = sums.data() + 2 * ((size_t) (y / cellSize) * (size_t) width + (size_t) (pixels.getX() / cellSize));
+        auto* row0 = canvas.row (y) + pixels.getX();
+        auto* row1 = y + 1 < pixels.getBottom() ? canvas.row (y + 1) + pixels.getX() : nullptr;
 
-        for (auto x = pixels.getX(); x < pixels.getRight(); x += cellSize)
+        for (auto x = 0; x < columns; x += cellSize, cells += 2)
         {
-            auto* cell = cells + 2 * (x / cellSize);
-            if ((cell[0] | cell[1]) == 0)
+            juce::uint32 both;
+            std::memcpy (&both, cells, sizeof (both));
+            if (both == 0)
                 continue;
 
-            auto ink = inks[0][(size_t) (cell[0] >> tableShift)];
-            if (cell[1] != 0)
-                layOver (ink, inks[1][(size_t) (cell[1] >> tableShift)]);
-            cell[0] = cell[1] = 0;
+            auto ink = inks[0][(size_t) (cells[0] >> tableShift)];
+            if (cells[1] != 0)
+                layOver (ink, inks[1][(size_t) (cells[1] >> tableShift)]);
+            std::memset (cells, 0, sizeof (both));
 
-            const auto pair = x + 1 < pixels.getRight();
-            put (row0[x], ink);
+            const auto pair = x + 1 < columns;
+            row0[x] = ink;
             if (pair)
-                put (row0[x + 1], ink);
+                row0[x + 1] = ink;
             if (row1 != nullptr)
             {
-                put (row1[x], ink);
+                row1[x] = ink;
                 if (pair)
-                    put (row1[x + 1], ink);
+                    row1[x + 1] = ink;
             }
         }
     }

@@ -87,24 +87,21 @@ void vectorscopePaint (benchmark::State& state)
                      view.advanceFrame(); });
 }
 
-// What a frame of the vectorscope costs on screen: the new pairs become the
-// picture and only the area it asks for is drawn, as the window does it.
-void vectorscopeFrame (benchmark::State& state)
+/** What the view's timer does on screen: the frame moves on, then only the
+    area it asks for is cleared, as the window does, and painted. Reports
+    the average share of the view that was repainted. */
+template <typename View, typename BetweenFrames>
+void timerFrames (benchmark::State& state, View& view, int width, int height, BetweenFrames betweenFrames)
 {
-    VectorscopeComponent view;
-    Feeder feeder;
-    feeder.start (view, VectorscopeComponent::numPoints);
-
-    const auto side = scopeSides[state.range (0)];
-    view.setSize (side, side);
+    view.setSize (width, height);
     view.advanceFrame();
-    juce::Image image (juce::Image::ARGB, side, side, true, juce::SoftwareImageType());
+    juce::Image image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
     double pixels = 0.0;
 
     for (auto _ : state)
     {
         state.PauseTiming();
-        feeder.feed (view, pairsPerFrame);
+        betweenFrames();
         state.ResumeTiming();
 
         const auto changed = view.advanceFrame();
@@ -115,30 +112,60 @@ void vectorscopeFrame (benchmark::State& state)
         benchmark::DoNotOptimize (image.getPixelData());
         pixels += (double) changed.getWidth() * changed.getHeight();
     }
-    state.counters["area"] = benchmark::Counter (pixels / (double) side / side, benchmark::Counter::kAvgIterations);
+    state.counters["area"] = benchmark::Counter (pixels / (double) width / height, benchmark::Counter::kAvgIterations);
 }
+
+void vectorscopeFrame (benchmark::State& state)
+{
+    VectorscopeComponent view;
+    Feeder feeder;
+    feeder.start (view, VectorscopeComponent::numPoints);
+
+    const auto side = scopeSides[state.range (0)];
+    timerFrames (state, view, side, side, [&]
+                 { feeder.feed (view, pairsPerFrame); });
+}
+
+/** The polar sample view with "Party" on, fed loud enough that sparks are
+    born as fast as they die. */
+struct PartyView
+{
+    explicit PartyView (int width, int height)
+    {
+        view.setSize (width, height);
+        view.setEnabled (true);
+        view.partyButton.setToggleState (true, juce::sendNotificationSync);
+        feeder.gain = 1.4f;
+        while (! view.getParticles().isFull())
+        {
+            feed();
+            view.animate();
+        }
+    }
+
+    void feed() { feeder.feed (view, pairsPerFrame); }
+
+    PolarSampleComponent view;
+    Feeder feeder;
+};
 
 void polarSamplePaint (benchmark::State& state)
 {
-    PolarSampleComponent view;
     const auto [width, height] = polarSizes[state.range (0)];
-    view.setSize (width, height);
-    view.setEnabled (true);
-    view.partyButton.setToggleState (true, juce::sendNotificationSync);
+    PartyView party (width, height);
+    paintFrames (state, party.view, width, height, [&]
+                 {
+                     party.feed();
+                     party.view.animate(); });
+    state.counters["sparks"] = (double) party.view.getParticles().getParticles().size();
+}
 
-    // Loud enough that sparks are born as fast as they die.
-    Feeder feeder;
-    feeder.gain = 1.4f;
-    const auto frame = [&]
-    {
-        feeder.feed (view, pairsPerFrame);
-        view.animate();
-    };
-    while (! view.getParticles().isFull())
-        frame();
-
-    paintFrames (state, view, width, height, frame);
-    state.counters["sparks"] = (double) view.getParticles().getParticles().size();
+void polarSampleFrame (benchmark::State& state)
+{
+    const auto [width, height] = polarSizes[state.range (0)];
+    PartyView party (width, height);
+    timerFrames (state, party.view, width, height, [&]
+                 { party.feed(); });
 }
 
 void polarLevelPaint (benchmark::State& state)
@@ -373,6 +400,7 @@ void printShares (const std::map<std::string, double>& ns)
 BENCHMARK (vectorscopePaint)->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
 BENCHMARK (vectorscopeFrame)->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
 BENCHMARK (polarSamplePaint)->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
+BENCHMARK (polarSampleFrame)->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
 BENCHMARK (polarLevelPaint)->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
 BENCHMARK (polarLevelPaintSilent)->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
 BENCHMARK (pushSample<VectorscopeComponent>);
