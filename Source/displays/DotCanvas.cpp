@@ -1,8 +1,10 @@
 #include "DotCanvas.h"
 
+#include "OpaqueImage.h"
 #include "PixelOver.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -68,24 +70,58 @@ void DotCanvas::begin (int width, int height)
     {
         pixels.reset();
         image = juce::Image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
+        imageAsRgb = OpaqueImage::seenAsRgb (image);
         dirtyBands.assign ((size_t) ((height + bandHeight - 1) / bandHeight), {});
+        wholeImageStale = true;
     }
 
     pixels.emplace (image, juce::Image::BitmapData::readWrite);
 
+    const auto hasFloor = floor.getBounds() == image.getBounds();
+    std::optional<juce::Image::BitmapData> floorPixels;
+    if (hasFloor)
+        floorPixels.emplace (floor, juce::Image::BitmapData::readOnly);
+
+    const auto erase = [&] (int y, int left, int right)
+    {
+        auto* row = reinterpret_cast<juce::PixelARGB*> (pixels->getPixelPointer (left, y));
+        if (hasFloor)
+            std::memcpy (static_cast<void*> (row), floorPixels->getPixelPointer (left, y), (size_t) (right - left) * sizeof (juce::PixelARGB));
+        else
+            std::fill_n (row, right - left, juce::PixelARGB());
+    };
+
     for (size_t band = 0; band < dirtyBands.size(); ++band)
     {
         auto& span = dirtyBands[band];
-        if (span.isEmpty())
-            continue;
-
         const auto top = (int) band * bandHeight;
         const auto bottom = juce::jmin (top + bandHeight, height);
-        for (auto y = top; y < bottom; ++y)
-            std::fill_n (reinterpret_cast<juce::PixelARGB*> (pixels->getPixelPointer (span.left, y)), span.right - span.left, juce::PixelARGB());
+        if (wholeImageStale)
+            span = { 0, width };
+        if (! span.isEmpty())
+            for (auto y = top; y < bottom; ++y)
+                erase (y, span.left, span.right);
 
         span = {};
     }
+    wholeImageStale = false;
+}
+
+void DotCanvas::setFloor (const juce::Image& opaquePicture)
+{
+    floor = opaquePicture;
+    wholeImageStale = true;
+}
+
+void DotCanvas::showOpaque (juce::Graphics& g) const
+{
+    const auto area = g.getClipBounds().getIntersection (image.getBounds());
+    if (area.isEmpty())
+        return;
+
+    juce::Graphics::ScopedSaveState saved (g);
+    g.setOpacity (1.0f);
+    g.drawImage (imageAsRgb, area.getX(), area.getY(), area.getWidth(), area.getHeight(), area.getX(), area.getY(), area.getWidth(), area.getHeight());
 }
 
 void DotCanvas::add (float x, float y, juce::PixelARGB colour, const Sprites& dot)

@@ -38,8 +38,18 @@ public:
     /** Diameter in pixels of the dots add() draws. */
     explicit DotCanvas (float dotDiameter);
 
-    /** Sizes the image for the view and erases the previous frame. */
+    /** Sizes the image for the view and erases the previous frame, down
+        to the floor if there is one. */
     void begin (int width, int height);
+
+    /** An opaque picture of the view's size that each frame starts from
+        instead of nothing, so that it can be shown with showOpaque(). A
+        picture of another size, or none, goes back to nothing. */
+    void setFloor (const juce::Image& opaquePicture);
+
+    /** Draws the frame, floor and all, within the clip, copied rather than
+        blended: for a frame begun on a floor. */
+    void showOpaque (juce::Graphics&) const;
 
     /** A dot centred on (x, y) in a premultiplied colour. Dots that are
         not finite or lie outside are left out or cut at the edge. */
@@ -75,8 +85,10 @@ private:
 
     Sprites sprites;
 
-    juce::Image image;
+    juce::Image image, imageAsRgb;
     std::optional<juce::Image::BitmapData> pixels;
+    juce::Image floor;
+    bool wholeImageStale = true; // to erase whole, as the floor changed
 
     struct Span
     {

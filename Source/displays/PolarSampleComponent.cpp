@@ -144,6 +144,9 @@ void PolarSampleComponent::buttonClicked (juce::Button* button)
 
 void PolarSampleComponent::resized()
 {
+    // Until a backdrop of the new size comes, the view is transparent.
+    setOpaque (backdrop.getBounds() == getLocalBounds());
+
     const auto b = juce::jmax (1.0f, juce::jmin ((float) getWidth() / 200.0f, (float) getHeight() / 200.0f));
     const auto c = b * 0.8f;
     partyButton.setBounds ((int) (30.0f * b) + 5, 5, (int) (40.0f * c), (int) (20.0f * c));
@@ -206,23 +209,25 @@ void PolarSampleComponent::paint (juce::Graphics& g)
         collectPoints (frame);
     pointsCollected = false;
 
-    // A timer's frame repaints where the last frame drew and where this one
-    // draws: there the grid comes with the dots' image, composited anyway.
-    // Any larger repaint has the framework draw all of the grid.
+    // Opaque, the floor holds the grid; otherwise a timer's frame repaints
+    // where the last frame drew and where this one draws, and there the
+    // grid comes with the dots' image, composited anyway, while any larger
+    // repaint has the framework draw all of the grid.
+    const auto opaque = layFloor (frame);
     const auto content = contentBounds();
     const auto clip = g.getClipBounds().getIntersection (getLocalBounds());
     const auto isFrame = content.getUnion (paintedArea).contains (clip);
     paintedArea = content;
 
-    if (! isFrame)
+    if (! opaque && ! isFrame)
         grid.paint (g, frame);
 
     // Web, grid, glows, sparks and dots go straight into one image
-    // composited at the end; the web sets its pixels, so it comes first.
+    // composited at the end.
     dots.begin (getWidth(), getHeight());
     if (partyMode)
         paintWeb (frame.radius);
-    if (isFrame)
+    if (! opaque && isFrame)
         grid.paintUnder (dots, clip, frame);
     if (partyMode)
     {
@@ -235,7 +240,43 @@ void PolarSampleComponent::paint (juce::Graphics& g)
     for (const auto& point : points)
         dots.add (point.x, point.y, inks[point.flipped ? 1 : 0]);
     dots.close();
-    dots.showAlongRows (g);
+
+    if (opaque)
+        dots.showOpaque (g);
+    else
+        dots.showAlongRows (g);
+}
+
+void PolarSampleComponent::setBackdrop (const juce::Image& behind)
+{
+    backdrop = behind;
+    floorFor = { {}, -1.0f };
+    setOpaque (backdrop.getBounds() == getLocalBounds());
+    repaint();
+}
+
+bool PolarSampleComponent::layFloor (PolarGeometry::Frame frame)
+{
+    if (! isOpaque())
+    {
+        if (floorFor.radius >= 0.0f)
+            dots.setFloor ({});
+        floorFor = { {}, -1.0f };
+        return false;
+    }
+
+    if (frame.centre != floorFor.centre || frame.radius != floorFor.radius)
+    {
+        juce::Image floor (juce::Image::ARGB, getWidth(), getHeight(), false, juce::SoftwareImageType());
+        {
+            juce::Graphics g (floor);
+            g.drawImageAt (backdrop.convertedToFormat (juce::Image::RGB), 0, 0);
+            grid.paint (g, frame);
+        }
+        dots.setFloor (floor);
+        floorFor = frame;
+    }
+    return true;
 }
 
 void PolarSampleComponent::paintWeb (float radius)

@@ -33,6 +33,12 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
+    /** A picture of what lies behind the view, of its size. With one, the
+        view is opaque: it draws the picture and the grid itself, once per
+        size, and each frame copies its pixels rather than blending them. A
+        picture of another size, or none, leaves the view transparent. */
+    void setBackdrop (const juce::Image& behind);
+
     void pushSample (float left, float right) override;
 
     /** Starts or stops the view; either way its samples and estimates are
@@ -90,6 +96,7 @@ private:
     int ageOf (const StoredPair&) const;
     void collectPoints (PolarGeometry::Frame);
     juce::Rectangle<int> contentBounds() const;
+    bool layFloor (PolarGeometry::Frame);
     void paintWeb (float radius);
     void paintGlows();
 
@@ -105,6 +112,8 @@ private:
 
     ParticleSwarm particles;
     HalfCircleGrid grid;
+    juce::Image backdrop;
+    PolarGeometry::Frame floorFor { {}, -1.0f }; // the frame the floor's grid was drawn for
     DotCanvas dots { 2.0f };
     DotCanvas::Sprites glow { 4.0f };
     WebLines web { 0.3f, 30000 };

@@ -179,7 +179,7 @@ void WebLines::paintInto (DotCanvas& canvas, juce::PixelARGB colour0, juce::Pixe
 
     prepareInks (colour0, colour1);
 
-    // Each cell sets its 2 x 2 pixels and is cleared for the next frame;
+    // Each cell inks its 2 x 2 pixels and is cleared for the next frame;
     // a pair of sums is read and cleared as one word.
     static_assert (cellSize == 2);
     const auto pixels = (touched * cellSize).getIntersection ({ canvas.getWidth(), canvas.getHeight() });
@@ -202,15 +202,17 @@ void WebLines::paintInto (DotCanvas& canvas, juce::PixelARGB colour0, juce::Pixe
                 layOver (ink, inks[1][(size_t) (cells[1] >> tableShift)]);
             std::memset (cells, 0, sizeof (both));
 
-            const auto pair = x + 1 < columns;
-            row0[x] = ink;
-            if (pair)
-                row0[x + 1] = ink;
-            if (row1 != nullptr)
+            if (x + 1 < columns)
             {
-                row1[x] = ink;
-                if (pair)
-                    row1[x + 1] = ink;
+                layOverTwo (row0 + x, ink);
+                if (row1 != nullptr)
+                    layOverTwo (row1 + x, ink);
+            }
+            else
+            {
+                layOver (row0[x], ink);
+                if (row1 != nullptr)
+                    layOver (row1[x], ink);
             }
         }
     }

@@ -35,9 +35,7 @@ public:
     /** A line in colour 0 or 1 at an alpha from 0 to 1. */
     void add (juce::Point<float> from, juce::Point<float> to, int colour, float alpha);
 
-    /** Inks the frame's lines into the canvas, colour 0 first. The web is
-        the canvas's first layer: it sets the pixels it covers, so nothing
-        may be drawn there since the canvas's begin(). */
+    /** Inks the frame's lines into the canvas, colour 0 first. */
     void paintInto (DotCanvas&, juce::PixelARGB colour0, juce::PixelARGB colour1);
 
     /** How many of the last frame's lines were drawn. */

@@ -56,6 +56,7 @@ void SorvanePluginAudioProcessorEditor::resized()
     placeSettingsPage ((w - 760) / 2, g);
     placeInformationPage (g);
     applyFonts();
+    handOutBackdrop();
 }
 
 void SorvanePluginAudioProcessorEditor::resetUIState()

@@ -39,6 +39,21 @@ void SorvanePluginAudioProcessorEditor::resampleBackdrop()
         const auto x = static_cast<int> (((float) getWidth() - (float) wordmarkBright.getWidth() * 0.07f) * 0.5f);
         g.drawImage (wordmarkBright, juce::Rectangle<int> { x, 10, width, height }.toFloat(), juce::RectanglePlacement::stretchToFit);
     }
+
+    handOutBackdrop();
+}
+
+void SorvanePluginAudioProcessorEditor::handOutBackdrop()
+{
+    // The polar sample view draws what lies behind it itself, opaque, so
+    // the window copies its frames instead of blending them over this.
+    if (backdropAtSize.getBounds() != getLocalBounds())
+        return;
+
+    auto& view = polarSampleContainer.polarSample;
+    const auto area = getLocalArea (&view, view.getLocalBounds()).getIntersection (getLocalBounds());
+    if (! area.isEmpty())
+        view.setBackdrop (backdropAtSize.getClippedImage (area));
 }
 
 juce::Rectangle<int> SorvanePluginAudioProcessorEditor::shownSoundFieldArea() const

@@ -95,6 +95,7 @@ private:
     void placeInformationPage (float growth);
     void applyFonts();
     void resampleBackdrop();
+    void handOutBackdrop();
     juce::Rectangle<int> shownSoundFieldArea() const;
 
     // View switching.

@@ -127,12 +127,15 @@ void vectorscopeFrame (benchmark::State& state)
 }
 
 /** The polar sample view with "Party" on, fed loud enough that sparks are
-    born as fast as they die. */
+    born as fast as they die, over a backdrop as in the editor. */
 struct PartyView
 {
     explicit PartyView (int width, int height)
     {
         view.setSize (width, height);
+        juce::Image backdrop (juce::Image::RGB, width, height, false, juce::SoftwareImageType());
+        backdrop.clear (backdrop.getBounds(), juce::Colour (0xFF1A0A2E));
+        view.setBackdrop (backdrop);
         view.setEnabled (true);
         view.partyButton.setToggleState (true, juce::sendNotificationSync);
         feeder.gain = 1.4f;

@@ -219,16 +219,33 @@ TEST_F (PolarSample, TheWebJoinsOnlyNearbyDotsAndOnlyAtParties)
     }
 }
 
+/** A backdrop with a gradient, so that a picture laid off by a pixel shows. */
+juce::Image gradientBackdrop (int width, int height)
+{
+    juce::Image backdrop (juce::Image::RGB, width, height, false);
+    juce::Graphics g (backdrop);
+    g.setGradientFill (juce::ColourGradient (juce::Colour (0xFF200A40), 0.0f, 0.0f, juce::Colour (0xFF4A1070), (float) width, (float) height, false));
+    g.fillAll();
+    return backdrop;
+}
+
 TEST_F (PolarSample, FramesRepaintOnlyWhereDotsWereOrWillBe)
 {
     // A moderate mix, then silence: each frame asks to repaint an area
     // that holds every pixel that changed, and far less than the view;
-    // repainting just that area gives the whole frame's picture.
-    for (const auto party : { false, true })
+    // repainting just that area gives the whole frame's picture, exactly
+    // when the view draws its own backdrop.
+    struct Case
     {
-        SCOPED_TRACE (party ? "party" : "no party");
+        bool party, backdrop;
+    };
+    for (const auto c : { Case { false, false }, Case { true, false }, Case { false, true }, Case { true, true } })
+    {
+        SCOPED_TRACE (juce::String (c.party ? "party" : "no party") + (c.backdrop ? ", backdrop" : ""));
         restart();
-        setParty (party);
+        setParty (c.party);
+        view.setBackdrop (c.backdrop ? gradientBackdrop (423, 223) : juce::Image());
+        ASSERT_EQ (view.isOpaque(), c.backdrop);
         SoundFieldSignals::MusicLike music;
         auto before = ImageProbe::snapshot (view);
 
@@ -257,16 +274,54 @@ TEST_F (PolarSample, FramesRepaintOnlyWhereDotsWereOrWillBe)
             const auto changed = ImageProbe::differingArea (before, after);
             ASSERT_TRUE (changed.isEmpty() || asked.contains (changed)) << asked.toString() << " misses " << changed.toString();
             EXPECT_LT (asked.getWidth() * asked.getHeight(), 423 * 223 / 2);
-            // Dots piled on the grid round in another order when the grid
-            // comes with them: a few levels, where a missing dot or grid
-            // line would be a hundred.
-            ASSERT_LE (ImageProbe::largestDifference (partial, after), 12);
+            // Transparent, dots piled on the grid round in another order
+            // when the grid comes with them: a few levels, where a missing
+            // dot or grid line would be a hundred.
+            ASSERT_LE (ImageProbe::largestDifference (partial, after), c.backdrop ? 0 : 12);
             before = after;
         }
 
         // Long silent: only the dots resting on the centre.
-        EXPECT_LT (view.advanceFrame().getWidth(), party ? 120 : 10);
+        EXPECT_LT (view.advanceFrame().getWidth(), c.party ? 120 : 10);
     }
+}
+
+TEST_F (PolarSample, GivenItsBackdropItIsOpaqueAndShowsItAroundTheGrid)
+{
+    const auto backdrop = gradientBackdrop (423, 223);
+    view.setBackdrop (backdrop);
+    const auto shown = ImageProbe::snapshot (view);
+    const auto transparentGrid = [&]
+    {
+        PolarSampleComponent bare;
+        bare.setSize (423, 223);
+        return ImageProbe::snapshot (bare);
+    }();
+
+    // Every pixel is the backdrop, with the grid laid over it where the
+    // transparent view draws the grid.
+    for (int y = 0; y < 223; ++y)
+        for (int x = 0; x < 423; ++x)
+        {
+            const auto pixel = shown.getPixelAt (x, y);
+            ASSERT_EQ (pixel.getAlpha(), 255) << x << ", " << y;
+            if (transparentGrid.getPixelAt (x, y).getAlpha() == 0)
+            {
+                ASSERT_EQ (pixel.getARGB(), backdrop.getPixelAt (x, y).getARGB()) << x << ", " << y;
+            }
+        }
+    const auto drawnWhenTransparent = ImageProbe::differingArea (transparentGrid, juce::Image (juce::Image::ARGB, 423, 223, true));
+    EXPECT_GT (drawnWhenTransparent.getWidth(), 300);
+    EXPECT_EQ (ImageProbe::differingArea (shown, backdrop.convertedToFormat (juce::Image::ARGB)), drawnWhenTransparent);
+
+    // A backdrop of another size, or a new size of the view, leaves it
+    // transparent until one of its size comes.
+    view.setSize (400, 223);
+    EXPECT_FALSE (view.isOpaque());
+    view.setBackdrop (gradientBackdrop (400, 223));
+    EXPECT_TRUE (view.isOpaque());
+    view.setBackdrop (backdrop);
+    EXPECT_FALSE (view.isOpaque());
 }
 
 TEST (PolarSampleParty, TheButtonFollowsItsParameterBothWays)
