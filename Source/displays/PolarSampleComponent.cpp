@@ -21,6 +21,9 @@ PolarSampleComponent::PolarSampleComponent()
     PillButtonLookAndFeel::styleToggle (partyButton);
     partyButton.setLookAndFeel (&pillLookAndFeel);
     partyButton.addListener (this);
+    // Repaints of the view cover the button most frames; its text is laid
+    // out once per look rather than each time.
+    partyButton.setBufferedToImage (true);
     addAndMakeVisible (partyButton);
 
     setSize (200, 200);

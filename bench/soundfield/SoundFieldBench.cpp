@@ -185,9 +185,9 @@ void polarLevelPaint (benchmark::State& state)
                      view.nextFrame(); });
 }
 
-// The polar level view's timer tick: the next frame taken from the pairs
-// and drawn.
-void polarLevelFrame (benchmark::State& state)
+// The polar level view's tick on its own: the next frame taken from the
+// pairs and drawn, which a whole paint then shows.
+void polarLevelTick (benchmark::State& state)
 {
     PolarLevelComponent view;
     const auto [width, height] = polarSizes[state.range (0)];
@@ -202,6 +202,17 @@ void polarLevelFrame (benchmark::State& state)
         state.ResumeTiming();
         view.nextFrame();
     }
+}
+
+void polarLevelFrame (benchmark::State& state)
+{
+    PolarLevelComponent view;
+    Feeder feeder;
+    feeder.start (view, PolarLevelComponent::numPairs);
+
+    const auto [width, height] = polarSizes[state.range (0)];
+    timerFrames (state, view, width, height, [&]
+                 { feeder.feed (view, pairsPerFrame); });
 }
 
 // The floor under the polar views: the grid, with nothing on it.
@@ -367,35 +378,37 @@ void spokesAndLinesOnCanvas (benchmark::State& state)
 /** Keeps each run's CPU time per iteration, in nanoseconds, by name. */
 void printShares (const std::map<std::string, double>& ns)
 {
-    std::cout << "\nShare of one core at 48 kHz, " << pairsPerSecond << " pairs and " << framesPerSecond << " frames a second:\n";
+    std::cout << "\nShare of one core at 48 kHz, " << pairsPerSecond << " pairs and " << framesPerSecond << " frames a second:\n"
+              << "a timer's frame as the window paints it (what runs), and a whole paint with the view's tick:\n";
 
     struct View
     {
         const char* name;
-        std::string paint, push, perFrame;
+        std::string frame, paint, push, tick;
     };
     const View views[] {
-        { "vectorscope ", "vectorscopePaint", "pushSample<VectorscopeComponent>", "" },
-        { "polar sample", "polarSamplePaint", "pushSample<PolarSampleComponent>", "polarSampleAnimate" },
-        { "polar level ", "polarLevelPaint", "pushSample<PolarLevelComponent>", "polarLevelFrame/" },
+        { "vectorscope ", "vectorscopeFrame", "vectorscopePaint", "pushSample<VectorscopeComponent>", "" },
+        { "polar sample", "polarSampleFrame", "polarSamplePaint", "pushSample<PolarSampleComponent>", "polarSampleAnimate" },
+        { "polar level ", "polarLevelFrame", "polarLevelPaint", "pushSample<PolarLevelComponent>", "polarLevelTick/" },
     };
 
     for (const auto& view : views)
         for (const auto& [size, label] : { std::pair { 0, "760 x 650 " }, { 1, "1400 x 900" } })
         {
-            const auto paint = ns.at (view.paint + "/" + std::to_string (size));
-            const auto push = ns.at (view.push);
-            // A name ending in "/" has a tick per size.
-            const auto tick = view.perFrame.empty() || view.perFrame.back() != '/' ? view.perFrame : view.perFrame + std::to_string (size);
-            const auto perFrame = tick.empty() ? 0.0 : ns.at (tick);
-            const auto share = (paint + perFrame) * framesPerSecond * 1.0e-9 + push * pairsPerSecond * 1.0e-9;
-            std::printf ("  %s, %s: %5.2f %% (paint %7.1f us, per-frame tick %5.1f us, pushSample %5.0f ns)\n",
+            const auto at = [&] (const std::string& name) { return ns.at (name + "/" + std::to_string (size)); };
+            const auto push = ns.at (view.push) * pairsPerSecond * 1.0e-9;
+            // A tick whose name ends in "/" has one per size.
+            const auto tick = view.tick.empty() ? 0.0 : view.tick.back() == '/' ? at (view.tick.substr (0, view.tick.size() - 1)) : ns.at (view.tick);
+            const auto frame = at (view.frame), paint = at (view.paint);
+            std::printf ("  %s, %s: frame %5.2f %% (%7.1f us), whole paint %5.2f %% (%7.1f us + tick %5.1f us), pushSample %4.0f ns\n",
                          view.name,
                          label,
-                         100.0 * share,
+                         100.0 * (frame * framesPerSecond * 1.0e-9 + push),
+                         frame * 1.0e-3,
+                         100.0 * ((paint + tick) * framesPerSecond * 1.0e-9 + push),
                          paint * 1.0e-3,
-                         perFrame * 1.0e-3,
-                         push);
+                         tick * 1.0e-3,
+                         ns.at (view.push));
         }
 }
 }
@@ -416,6 +429,7 @@ BENCHMARK (spokesAndLinesOnCanvas)->Unit (benchmark::kMicrosecond);
 BENCHMARK (pushSample<PolarSampleComponent>);
 BENCHMARK (pushSample<PolarLevelComponent>);
 BENCHMARK (polarSampleAnimate)->Unit (benchmark::kMicrosecond);
+BENCHMARK (polarLevelTick)->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
 BENCHMARK (polarLevelFrame)->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
 
 int main (int argc, char** argv)
