@@ -4,7 +4,8 @@
 # analysis, painting) under Xvfb against a JACK dummy server.
 #   scripts/measure-editor-cpu.sh [BUILD_DIR] [SECONDS]
 # Prints one line per view: the percentage of one core the app used.
-# VIEWS="settingsButton ..." measures other views.
+# VIEWS="settingsButton ..." measures other views; SETTINGS="party_mode=1 ..."
+# sets more parameters for every view.
 set -euo pipefail
 build=${1:-build/release}
 seconds=${2:-10}
@@ -33,6 +34,9 @@ for view in ${VIEWS:-lissajousButton polarSampleButton polarLevelButton spectrum
     settings=()
     for other in lissajousButton polarSampleButton polarLevelButton spectrumButton settingsButton infoButton; do
         settings+=(--set "$other=$([ "$other" = "$view" ] && echo 1 || echo 0)")
+    done
+    for extra in ${SETTINGS:-}; do
+        settings+=(--set "$extra")
     done
     "$RENDER" "${settings[@]}" --set windowWidth=1400 --set windowHeight=900 --set fft_size=2048 \
         --save-state "$scratch/$view.state" --quiet

@@ -91,6 +91,8 @@ void DotCanvas::begin (int width, int height)
             std::fill_n (row, right - left, juce::PixelARGB());
     };
 
+    erasedBands = dirtyBands;
+    erasedWhole = wholeImageStale;
     for (size_t band = 0; band < dirtyBands.size(); ++band)
     {
         auto& span = dirtyBands[band];
@@ -119,9 +121,18 @@ void DotCanvas::showOpaque (juce::Graphics& g) const
     if (area.isEmpty())
         return;
 
+    // In strips a few rows high: the framework cuts an image to a clip of
+    // many rectangles by taking each gap out of the whole image's area,
+    // which across a tall one costs more than the pixels.
     juce::Graphics::ScopedSaveState saved (g);
     g.setOpacity (1.0f);
-    g.drawImage (imageAsRgb, area.getX(), area.getY(), area.getWidth(), area.getHeight(), area.getX(), area.getY(), area.getWidth(), area.getHeight());
+    constexpr auto stripHeight = bandHeight;
+    for (auto top = area.getY(); top < area.getBottom(); top += stripHeight)
+    {
+        const auto strip = area.withTop (top).withHeight (juce::jmin (stripHeight, area.getBottom() - top));
+        if (g.clipRegionIntersects (strip))
+            g.drawImage (imageAsRgb, strip.getX(), strip.getY(), strip.getWidth(), strip.getHeight(), strip.getX(), strip.getY(), strip.getWidth(), strip.getHeight());
+    }
 }
 
 void DotCanvas::add (float x, float y, juce::PixelARGB colour, const Sprites& dot)
@@ -192,6 +203,33 @@ juce::Rectangle<int> DotCanvas::getDrawnArea() const
         if (const auto& span = dirtyBands[band]; ! span.isEmpty())
             drawn = drawn.getUnion ({ span.left, (int) band * bandHeight, span.right - span.left, bandHeight });
     return drawn.getIntersection (image.getBounds());
+}
+
+juce::RectangleList<int> DotCanvas::getChangedArea() const
+{
+    if (erasedWhole)
+        return image.getBounds();
+
+    // Bands of the same span join into one rectangle.
+    juce::RectangleList<int> changed;
+    juce::Rectangle<int> pending;
+    for (size_t band = 0; band < dirtyBands.size(); ++band)
+    {
+        const auto& drawn = dirtyBands[band];
+        const auto& erased = erasedBands[band];
+        const auto left = juce::jmin (drawn.left, erased.left), right = juce::jmax (drawn.right, erased.right);
+        const auto area = right > left ? juce::Rectangle<int> { left, (int) band * bandHeight, right - left, bandHeight } : juce::Rectangle<int>();
+
+        if (! pending.isEmpty() && ! area.isEmpty() && area.getX() == pending.getX() && area.getRight() == pending.getRight())
+            pending.setBottom (area.getBottom());
+        else
+        {
+            changed.addWithoutMerging (pending.getIntersection (image.getBounds()));
+            pending = area;
+        }
+    }
+    changed.addWithoutMerging (pending.getIntersection (image.getBounds()));
+    return changed;
 }
 
 void DotCanvas::showAlongRows (juce::Graphics& g) const

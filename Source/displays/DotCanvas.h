@@ -68,6 +68,11 @@ public:
     void show (juce::Graphics&) const;
     juce::Rectangle<int> getDrawnArea() const;
 
+    /** Where the last frame drew and where this one draws, in rectangles
+        that follow the drawn rows: all a repaint must cover to show this
+        frame over the last. All of the image after a new size or floor. */
+    juce::RectangleList<int> getChangedArea() const;
+
     /** As show(), but in a few rectangles that follow the drawn rows,
         for ink that fills a wedge or a fan rather than its whole bounds. */
     void showAlongRows (juce::Graphics&) const;
@@ -96,5 +101,6 @@ private:
         int right = std::numeric_limits<int>::min();
         bool isEmpty() const { return right < left; }
     };
-    std::vector<Span> dirtyBands;
+    std::vector<Span> dirtyBands, erasedBands;
+    bool erasedWhole = true;
 };

@@ -96,18 +96,19 @@ int PolarSampleComponent::ageOf (const StoredPair& sample) const
 void PolarSampleComponent::timerCallback()
 {
     if (isShowing())
-        repaint (advanceFrame());
+        for (const auto& area : advanceFrame())
+            repaint (area);
 }
 
-juce::Rectangle<int> PolarSampleComponent::advanceFrame()
+juce::RectangleList<int> PolarSampleComponent::advanceFrame()
 {
     animate();
+    drawFrame();
+    frameDrawn = true;
 
-    // Only where the last frame drew and where this one will: the rest of
-    // the view, and the backdrop behind it, stay as they are.
-    collectPoints (PolarGeometry::frameFor ((float) getWidth(), (float) getHeight()));
-    pointsCollected = true;
-    return contentBounds().getUnion (paintedArea);
+    // Only where the last frame drew and where this one does: the rest of
+    // the view stays as it is.
+    return dots.getChangedArea();
 }
 
 void PolarSampleComponent::animate()
@@ -166,40 +167,14 @@ void PolarSampleComponent::collectPoints (PolarGeometry::Frame frame)
 
     constexpr float limit = 1073741824.0f; // 2^30: far off the view, yet safe to draw
     points.clear();
-    auto left = limit, top = limit, right = -limit, bottom = -limit;
     for (const auto& sample : paintedSamples)
     {
         const auto mapped = PolarGeometry::mapSample (sample.x, sample.y);
         const auto position = PolarGeometry::positionOf (mapped, frame);
 
         if (std::abs (position.x) < limit && std::abs (position.y) < limit)
-        {
             points.push_back ({ position.x, position.y, mapped.radius * frame.radius, mapped.flipped, sample.age });
-            left = juce::jmin (left, position.x);
-            right = juce::jmax (right, position.x);
-            top = juce::jmin (top, position.y);
-            bottom = juce::jmax (bottom, position.y);
-        }
     }
-    pointBounds = juce::Rectangle<float>::leftTopRightBottom (left, top, right, bottom);
-}
-
-juce::Rectangle<int> PolarSampleComponent::contentBounds() const
-{
-    if (points.empty())
-        return {};
-
-    // The web joins dots, so it stays within them; glows reach 2 pixels
-    // around a dot, dots 1 and sparks less; rounding takes one more.
-    auto area = pointBounds;
-    if (partyMode)
-        for (const auto& particle : particles.getParticles())
-            area = juce::Rectangle<float>::leftTopRightBottom (juce::jmin (area.getX(), particle.position.x),
-                                                               juce::jmin (area.getY(), particle.position.y),
-                                                               juce::jmax (area.getRight(), particle.position.x),
-                                                               juce::jmax (area.getBottom(), particle.position.y));
-
-    return area.expanded (3.0f).getSmallestIntegerContainer().getIntersection (getLocalBounds());
 }
 
 void PolarSampleComponent::paint (juce::Graphics& g)
@@ -207,33 +182,34 @@ void PolarSampleComponent::paint (juce::Graphics& g)
     if (getWidth() < 1 || getHeight() < 1)
         return;
 
+    // A repaint the timer asked for shows the frame it drew; any other
+    // draws the view as it is now.
+    if (! frameDrawn)
+        drawFrame();
+    frameDrawn = false;
+
+    if (isOpaque())
+    {
+        dots.showOpaque (g);
+        return;
+    }
+
+    grid.paint (g, PolarGeometry::frameFor ((float) getWidth(), (float) getHeight()));
+    dots.showAlongRows (g);
+}
+
+void PolarSampleComponent::drawFrame()
+{
     const auto frame = PolarGeometry::frameFor ((float) getWidth(), (float) getHeight());
-    if (! pointsCollected)
-        collectPoints (frame);
-    pointsCollected = false;
+    collectPoints (frame);
 
-    // Opaque, the floor holds the grid; otherwise a timer's frame repaints
-    // where the last frame drew and where this one draws, and there the
-    // grid comes with the dots' image, composited anyway, while any larger
-    // repaint has the framework draw all of the grid.
-    const auto opaque = layFloor (frame);
-    const auto content = contentBounds();
-    const auto clip = g.getClipBounds().getIntersection (getLocalBounds());
-    const auto isFrame = content.getUnion (paintedArea).contains (clip);
-    paintedArea = content;
-
-    if (! opaque && ! isFrame)
-        grid.paint (g, frame);
-
-    // Web, grid, glows, sparks and dots go straight into one image
-    // composited at the end.
+    // Web, glows, sparks and dots go straight into one image, over the
+    // backdrop and grid when the view is opaque.
+    layFloor (frame);
     dots.begin (getWidth(), getHeight());
     if (partyMode)
-        paintWeb (frame.radius);
-    if (! opaque && isFrame)
-        grid.paintUnder (dots, clip, frame);
-    if (partyMode)
     {
+        paintWeb (frame.radius);
         paintGlows();
         particles.paint (dots);
     }
@@ -243,11 +219,6 @@ void PolarSampleComponent::paint (juce::Graphics& g)
     for (const auto& point : points)
         dots.add (point.x, point.y, inks[point.flipped ? 1 : 0]);
     dots.close();
-
-    if (opaque)
-        dots.showOpaque (g);
-    else
-        dots.showAlongRows (g);
 }
 
 void PolarSampleComponent::setBackdrop (const juce::Image& behind)
@@ -258,14 +229,14 @@ void PolarSampleComponent::setBackdrop (const juce::Image& behind)
     repaint();
 }
 
-bool PolarSampleComponent::layFloor (PolarGeometry::Frame frame)
+void PolarSampleComponent::layFloor (PolarGeometry::Frame frame)
 {
     if (! isOpaque())
     {
         if (floorFor.radius >= 0.0f)
             dots.setFloor ({});
         floorFor = { {}, -1.0f };
-        return false;
+        return;
     }
 
     if (frame.centre != floorFor.centre || frame.radius != floorFor.radius)
@@ -279,7 +250,6 @@ bool PolarSampleComponent::layFloor (PolarGeometry::Frame frame)
         dots.setFloor (floor);
         floorFor = frame;
     }
-    return true;
 }
 
 void PolarSampleComponent::paintWeb (float radius)

@@ -51,9 +51,9 @@ public:
     void animate();
 
     /** The timer's frame while the view is showing: one animation tick,
-        then the area to repaint, where the last paint drew and where the
-        next one will. */
-    juce::Rectangle<int> advanceFrame();
+        the frame drawn, and the area to repaint, where the frame before it
+        drew and where it draws. */
+    juce::RectangleList<int> advanceFrame();
 
     float getCorrelation() const { return correlation.value(); }
     float getLevelLeft() const { return levels.left; }
@@ -95,8 +95,8 @@ private:
     void buttonClicked (juce::Button*) override;
     int ageOf (const StoredPair&) const;
     void collectPoints (PolarGeometry::Frame);
-    juce::Rectangle<int> contentBounds() const;
-    bool layFloor (PolarGeometry::Frame);
+    void drawFrame();
+    void layFloor (PolarGeometry::Frame);
     void paintWeb (float radius);
     void paintGlows();
 
@@ -120,9 +120,7 @@ private:
     std::array<SamplePoint, numSamples> paintedSamples {};
     juce::uint32 collectedAt = 0; // the age clock when they were copied
     std::vector<PointData> points;
-    juce::Rectangle<float> pointBounds;
-    bool pointsCollected = false; // by the timer, for the paint it asks for
-    juce::Rectangle<int> paintedArea;
+    bool frameDrawn = false; // by the timer, for the paint it asks for
     std::vector<const PointData*> webCandidates;
 
     PillButtonLookAndFeel pillLookAndFeel;

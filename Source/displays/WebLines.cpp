@@ -190,12 +190,16 @@ void WebLines::paintInto (DotCanvas& canvas, juce::PixelARGB colour0, juce::Pixe
         auto* row0 = canvas.row (y) + pixels.getX();
         auto* row1 = y + 1 < pixels.getBottom() ? canvas.row (y + 1) + pixels.getX() : nullptr;
 
+        auto inkedFrom = columns, inkedTo = 0;
         for (auto x = 0; x < columns; x += cellSize, cells += 2)
         {
             juce::uint32 both;
             std::memcpy (&both, cells, sizeof (both));
             if (both == 0)
                 continue;
+
+            inkedFrom = juce::jmin (inkedFrom, x);
+            inkedTo = x + cellSize;
 
             auto ink = inks[0][(size_t) (cells[0] >> tableShift)];
             if (cells[1] != 0)
@@ -215,7 +219,9 @@ void WebLines::paintInto (DotCanvas& canvas, juce::PixelARGB colour0, juce::Pixe
                     layOver (row1[x], ink);
             }
         }
-    }
 
-    canvas.markDirty (pixels.getX(), pixels.getY(), pixels.getWidth(), pixels.getHeight());
+        // Only the row's inked stretch, so the canvas shows no more of it.
+        if (inkedFrom < inkedTo)
+            canvas.markDirty (pixels.getX() + inkedFrom, y, juce::jmin (inkedTo, columns) - inkedFrom, row1 != nullptr ? 2 : 1);
+    }
 }

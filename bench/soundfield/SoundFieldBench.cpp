@@ -104,13 +104,16 @@ void timerFrames (benchmark::State& state, View& view, int width, int height, Be
         betweenFrames();
         state.ResumeTiming();
 
-        const auto changed = view.advanceFrame();
-        image.clear (changed);
+        const juce::RectangleList<int> changed (view.advanceFrame());
+        for (const auto& area : changed)
+        {
+            image.clear (area);
+            pixels += (double) area.getWidth() * area.getHeight();
+        }
         juce::Graphics g (image);
         g.reduceClipRegion (changed);
         view.paintEntireComponent (g, false);
         benchmark::DoNotOptimize (image.getPixelData());
-        pixels += (double) changed.getWidth() * changed.getHeight();
     }
     state.counters["area"] = benchmark::Counter (pixels / (double) width / height, benchmark::Counter::kAvgIterations);
 }
@@ -395,10 +398,12 @@ void printShares (const std::map<std::string, double>& ns)
     for (const auto& view : views)
         for (const auto& [size, label] : { std::pair { 0, "760 x 650 " }, { 1, "1400 x 900" } })
         {
-            const auto at = [&] (const std::string& name) { return ns.at (name + "/" + std::to_string (size)); };
+            const auto at = [&] (const std::string& name)
+            { return ns.at (name + "/" + std::to_string (size)); };
             const auto push = ns.at (view.push) * pairsPerSecond * 1.0e-9;
             // A tick whose name ends in "/" has one per size.
-            const auto tick = view.tick.empty() ? 0.0 : view.tick.back() == '/' ? at (view.tick.substr (0, view.tick.size() - 1)) : ns.at (view.tick);
+            const auto tick = view.tick.empty() ? 0.0 : view.tick.back() == '/' ? at (view.tick.substr (0, view.tick.size() - 1))
+                                                                                : ns.at (view.tick);
             const auto frame = at (view.frame), paint = at (view.paint);
             std::printf ("  %s, %s: frame %5.2f %% (%7.1f us), whole paint %5.2f %% (%7.1f us + tick %5.1f us), pushSample %4.0f ns\n",
                          view.name,

@@ -261,28 +261,39 @@ TEST_F (PolarSample, FramesRepaintOnlyWhereDotsWereOrWillBe)
             const auto asked = view.advanceFrame();
 
             // What the screen shows after repainting only that area...
-            auto partial = before.createCopy();
-            partial.clear (asked);
+            const auto repaintedWithin = [] (const juce::Image& base, const juce::RectangleList<int>& area, auto paint)
             {
-                juce::Graphics g (partial);
-                g.reduceClipRegion (asked);
-                view.paintEntireComponent (g, false);
-            }
+                auto result = base.createCopy();
+                for (const auto& r : area)
+                    result.clear (r);
+                juce::Graphics g (result);
+                g.reduceClipRegion (area);
+                paint (g);
+                return result;
+            };
+            const auto partial = repaintedWithin (before, asked, [&] (juce::Graphics& g)
+                                                  { view.paintEntireComponent (g, false); });
 
-            // ... is the whole picture of the frame.
+            // ... is the whole picture of the frame, and nothing changed
+            // outside the area.
             const auto after = ImageProbe::snapshot (view);
-            const auto changed = ImageProbe::differingArea (before, after);
-            ASSERT_TRUE (changed.isEmpty() || asked.contains (changed)) << asked.toString() << " misses " << changed.toString();
-            EXPECT_LT (asked.getWidth() * asked.getHeight(), 423 * 223 / 2);
-            // Transparent, dots piled on the grid round in another order
-            // when the grid comes with them: a few levels, where a missing
-            // dot or grid line would be a hundred.
+            const auto patched = repaintedWithin (before, asked, [&] (juce::Graphics& g)
+                                                  { g.drawImageAt (after, 0, 0); });
+            ASSERT_TRUE (ImageProbe::samePixels (patched, after)) << "changed outside the area asked";
+            auto askedPixels = 0;
+            for (const auto& r : asked)
+                askedPixels += r.getWidth() * r.getHeight();
+            // (The first frame on a new backdrop repaints all of the view.)
+            EXPECT_TRUE (frameNumber == 0 || askedPixels < 423 * 223 / 2) << askedPixels;
+            // Transparent, the framework's grid is cut by the clip and can
+            // round a level or two otherwise, and dots piled on it a few
+            // more, where a missing dot or grid line would be a hundred.
             ASSERT_LE (ImageProbe::largestDifference (partial, after), c.backdrop ? 0 : 12);
             before = after;
         }
 
         // Long silent: only the dots resting on the centre.
-        EXPECT_LT (view.advanceFrame().getWidth(), c.party ? 120 : 10);
+        EXPECT_LT (view.advanceFrame().getBounds().getWidth(), c.party ? 120 : 10);
     }
 }
 
