@@ -116,7 +116,7 @@ private:
     PolarGeometry::Frame floorFor { {}, -1.0f }; // the frame the floor's grid was drawn for
     DotCanvas dots { 2.0f };
     DotCanvas::Sprites glow { 4.0f };
-    WebLines web { 0.3f, 20000 };
+    WebLines web { 0.3f, 12000 };
     std::array<SamplePoint, numSamples> paintedSamples {};
     juce::uint32 collectedAt = 0; // the age clock when they were copied
     std::vector<PointData> points;
