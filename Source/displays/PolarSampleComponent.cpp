@@ -254,8 +254,7 @@ void PolarSampleComponent::layFloor (PolarGeometry::Frame frame)
 
 void PolarSampleComponent::paintWeb (float radius)
 {
-    // Every fourth dot away from the centre takes part; recent ones reach
-    // out to every later one nearby, fading with age.
+    // Every fourth dot away from the centre takes part.
     auto& candidates = webCandidates;
     candidates.clear();
     for (size_t i = 0; i < points.size(); i += 4)
@@ -264,30 +263,43 @@ void PolarSampleComponent::paintWeb (float radius)
 
     web.begin (getWidth(), getHeight(), collectedAt);
     const auto reach = 0.8f * radius;
-    for (size_t i = 0; i < candidates.size(); ++i)
+
+    // Recent candidates reach out to every later one nearby, fading with
+    // age: the web's lines, found twice, once to count them and once to
+    // draw their share.
+    const auto forEachLine = [&] (auto&& line)
     {
-        const auto& a = *candidates[i];
-        if (a.age >= 91)
-            continue;
-
-        const auto fade = fadeOf (a.age);
-        for (size_t j = i + 1; j < candidates.size(); ++j)
+        for (size_t i = 0; i < candidates.size(); ++i)
         {
-            const auto& b = *candidates[j];
-            const auto dx = b.x - a.x;
-            const auto dy = b.y - a.y;
-            if (std::abs (dx) > reach || std::abs (dy) > reach)
+            const auto& a = *candidates[i];
+            if (a.age >= 91)
                 continue;
 
-            const auto squared = dx * dx + dy * dy;
-            if (! (squared < reach * reach))
-                continue;
+            for (size_t j = i + 1; j < candidates.size(); ++j)
+            {
+                const auto& b = *candidates[j];
+                const auto dx = b.x - a.x;
+                const auto dy = b.y - a.y;
+                if (std::abs (dx) > reach || std::abs (dy) > reach)
+                    continue;
 
-            const auto alpha = (1.0f - std::sqrt (squared) / reach) * fade * 0.45f;
-            const auto outerFlipped = a.radius > b.radius ? a.flipped : b.flipped;
-            web.add ({ a.x, a.y }, { b.x, b.y }, outerFlipped ? 1 : 0, alpha);
+                const auto squared = dx * dx + dy * dy;
+                if (squared < reach * reach)
+                    line (a, b, squared);
+            }
         }
-    }
+    };
+
+    forEachLine ([&] (const PointData& a, const PointData& b, float)
+                 { web.count ({ a.x, a.y }, { b.x, b.y }); });
+    forEachLine ([&] (const PointData& a, const PointData& b, float squared)
+                 {
+                     if (! web.takesNext())
+                         return;
+
+                     const auto alpha = (1.0f - std::sqrt (squared) / reach) * fadeOf (a.age) * 0.45f;
+                     const auto outerFlipped = a.radius > b.radius ? a.flipped : b.flipped;
+                     web.add ({ a.x, a.y }, { b.x, b.y }, outerFlipped ? 1 : 0, alpha); });
     web.paintInto (dots, Palette::violet.getPixelARGB(), Palette::magenta.getPixelARGB());
 }
 

@@ -48,21 +48,42 @@ void WebLines::begin (int imageWidth, int imageHeight, juce::uint32 frameNumber)
     }
 
     lines.clear();
-    totalCells = 0;
+    totalCells = takenCells = 0;
+    nextLine = stride = 0;
     touched = {};
+}
+
+int WebLines::cellsOf (juce::Point<float> from, juce::Point<float> to)
+{
+    const auto length = juce::jmax (std::abs (to.x - from.x), std::abs (to.y - from.y)) / (float) cellSize;
+    if (! (length < 1.0e6f) || ! std::isfinite (from.x) || ! std::isfinite (from.y))
+        return 0;
+    return (int) length + 1;
+}
+
+void WebLines::count (juce::Point<float> from, juce::Point<float> to)
+{
+    totalCells += cellsOf (from, to);
+}
+
+bool WebLines::takesNext()
+{
+    // An even share of the lines when there are too many, starting at a
+    // different line each frame.
+    if (stride == 0)
+        stride = (size_t) juce::jmax ((juce::int64) 1, (totalCells + budget - 1) / budget);
+
+    return nextLine++ % stride == frame % stride;
 }
 
 void WebLines::add (juce::Point<float> from, juce::Point<float> to, int colour, float alpha)
 {
-    from /= (float) cellSize;
-    to /= (float) cellSize;
-    const auto length = juce::jmax (std::abs (to.x - from.x), std::abs (to.y - from.y));
-    if (! (alpha > 0.0f) || ! (length < 1.0e6f) || ! std::isfinite (from.x) || ! std::isfinite (from.y))
+    const auto cells = cellsOf (from, to);
+    if (! (alpha > 0.0f) || cells == 0)
         return;
 
-    const auto cells = (int) length + 1;
-    lines.push_back ({ from, to, alpha, colour != 0 ? 1 : 0, cells });
-    totalCells += cells;
+    lines.push_back ({ from / (float) cellSize, to / (float) cellSize, alpha, colour != 0 ? 1 : 0, cells });
+    takenCells += cells;
 }
 
 void WebLines::sum (const Line& line, float strength)
@@ -161,18 +182,10 @@ void WebLines::prepareInks (juce::PixelARGB colour0, juce::PixelARGB colour1)
 
 void WebLines::paintInto (DotCanvas& canvas, juce::PixelARGB colour0, juce::PixelARGB colour1)
 {
-    // An even share of the lines when there are too many, starting at a
-    // different line each frame.
-    const auto stride = (size_t) juce::jmax ((juce::int64) 1, ((juce::int64) totalCells + budget - 1) / budget);
-    const auto offset = (size_t) (frame % stride);
-    juce::int64 drawnCells = 0;
-    for (auto i = offset; i < lines.size(); i += stride)
-        drawnCells += lines[i].cells;
-
-    const auto strength = drawnCells > 0 ? (float) totalCells / (float) drawnCells : 1.0f;
-    numDrawn = 0;
-    for (auto i = offset; i < lines.size(); i += stride, ++numDrawn)
-        sum (lines[i], strength);
+    // The share taken carries the ink of all the lines.
+    const auto strength = takenCells > 0 ? (float) juce::jmax (totalCells, takenCells) / (float) takenCells : 1.0f;
+    for (const auto& line : lines)
+        sum (line, strength);
 
     if (touched.isEmpty())
         return;

@@ -20,8 +20,10 @@
     added, and the share moves on each frame: the same amount of ink, spread
     over fewer lines. Webs at most as long as the budget are drawn whole.
 
-    A frame is begin(), any number of add() calls, then paintInto(); the
-    same lines in a frame of the same number give the same picture. */
+    A frame is begin(); count() for each line; then for each line again,
+    in the same order, takesNext() and add() for those it takes (so that
+    only the share drawn costs more than its length); then paintInto().
+    The same lines in a frame of the same number give the same picture. */
 class WebLines
 {
 public:
@@ -32,14 +34,20 @@ public:
     /** A new frame; its number picks the share of lines drawn. */
     void begin (int width, int height, juce::uint32 frameNumber);
 
-    /** A line in colour 0 or 1 at an alpha from 0 to 1. */
+    /** One of the frame's lines, for its length. */
+    void count (juce::Point<float> from, juce::Point<float> to);
+
+    /** Whether the next line counted is in the share drawn. */
+    bool takesNext();
+
+    /** That line, in colour 0 or 1 at an alpha from 0 to 1. */
     void add (juce::Point<float> from, juce::Point<float> to, int colour, float alpha);
 
     /** Inks the frame's lines into the canvas, colour 0 first. */
     void paintInto (DotCanvas&, juce::PixelARGB colour0, juce::PixelARGB colour1);
 
     /** How many of the last frame's lines were drawn. */
-    size_t getNumDrawn() const { return numDrawn; }
+    size_t getNumDrawn() const { return lines.size(); }
 
 private:
     struct Line
@@ -50,15 +58,18 @@ private:
         int cells;
     };
 
+    /** Cells a line crosses along its major axis; 0 for one that cannot
+        be drawn. */
+    static int cellsOf (juce::Point<float> from, juce::Point<float> to);
     void sum (const Line&, float strength);
     void prepareInks (juce::PixelARGB colour0, juce::PixelARGB colour1);
 
     const float thickness;
     const int budget;
-    std::vector<Line> lines;
-    juce::int64 totalCells = 0;
+    std::vector<Line> lines; // the share taken
+    juce::int64 totalCells = 0, takenCells = 0;
     juce::uint32 frame = 0;
-    size_t numDrawn = 0;
+    size_t nextLine = 0, stride = 0; // stride 0 until the share is planned
 
     std::vector<juce::uint16> sums; // per cell, row by row: both colours' sums in 1/4096ths of alpha
     int width = 0, height = 0;

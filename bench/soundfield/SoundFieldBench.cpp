@@ -348,7 +348,10 @@ void webAsSums (benchmark::State& state)
                    canvas.begin (923, 486);
                    web.begin (923, 486, 0);
                    for (const auto& line : layers().web)
-                       web.add (line.getStart(), line.getEnd(), 0, 0.2f);
+                       web.count (line.getStart(), line.getEnd());
+                   for (const auto& line : layers().web)
+                       if (web.takesNext())
+                           web.add (line.getStart(), line.getEnd(), 0, 0.2f);
                    web.paintInto (canvas, juce::Colour (0xFF5B15B6).getPixelARGB(), juce::Colour (0xFFC315FF).getPixelARGB());
                    canvas.end (g); });
 }

@@ -94,7 +94,10 @@ juce::Image drawWeb (WebLines& web, const std::vector<Line>& lines, juce::uint32
                                  canvas.begin (121, 101);
                                  web.begin (121, 101, frame);
                                  for (const auto& line : lines)
-                                     web.add (line.from, line.to, line.colour.getRed() > 150 ? 1 : 0, line.colour.getFloatAlpha());
+                                     web.count (line.from, line.to);
+                                 for (const auto& line : lines)
+                                     if (web.takesNext())
+                                         web.add (line.from, line.to, line.colour.getRed() > 150 ? 1 : 0, line.colour.getFloatAlpha());
                                  web.paintInto (canvas, juce::Colour (0xFF5B15B6).getPixelARGB(), juce::Colour (0xFFC315FF).getPixelARGB());
                                  canvas.end (g); });
 }
