@@ -1,7 +1,5 @@
 #include "HalfCircleGrid.h"
 
-#include "PixelOver.h"
-
 #include <array>
 #include <cmath>
 
@@ -84,68 +82,6 @@ void HalfCircleGrid::paint (juce::Graphics& g, PolarGeometry::Frame frame)
             g.setColour (piece.colour);
             g.fillPath (piece.outline);
         }
-}
-
-void HalfCircleGrid::paintUnder (DotCanvas& canvas, juce::Rectangle<int> area, PolarGeometry::Frame frame)
-{
-    const juce::Rectangle<int> bounds { canvas.getWidth(), canvas.getHeight() };
-    if (picture.getBounds() != bounds || frame.centre != pictureFor.centre || frame.radius != pictureFor.radius)
-    {
-        picture = juce::Image (juce::Image::ARGB, bounds.getWidth(), bounds.getHeight(), true, juce::SoftwareImageType());
-        {
-            juce::Graphics g (picture);
-            paint (g, frame);
-        }
-        pictureFor = frame;
-
-        // The grid is a few thin lines: most pixels have none of it.
-        const juce::Image::BitmapData pixels (picture, juce::Image::BitmapData::readOnly);
-        runs.clear();
-        firstRunOfRow.assign ((size_t) bounds.getHeight() + 1, 0);
-        for (auto y = 0; y < bounds.getHeight(); ++y)
-        {
-            firstRunOfRow[(size_t) y] = runs.size();
-            const auto* row = reinterpret_cast<const juce::PixelARGB*> (pixels.getLinePointer (y));
-            for (auto x = 0; x < bounds.getWidth();)
-            {
-                if (row[x].getNativeARGB() == 0)
-                {
-                    ++x;
-                    continue;
-                }
-                auto end = x;
-                while (end < bounds.getWidth() && row[end].getNativeARGB() != 0)
-                    ++end;
-                runs.push_back ({ x, end - x });
-                x = end;
-            }
-        }
-        firstRunOfRow.back() = runs.size();
-    }
-
-    area = area.getIntersection (bounds);
-    if (area.isEmpty())
-        return;
-
-    const juce::Image::BitmapData source (picture, juce::Image::BitmapData::readOnly);
-    for (auto y = area.getY(); y < area.getBottom(); ++y)
-    {
-        auto* drawn = canvas.row (y);
-        const auto* gridRow = reinterpret_cast<const juce::PixelARGB*> (source.getLinePointer (y));
-        for (auto r = firstRunOfRow[(size_t) y]; r < firstRunOfRow[(size_t) y + 1]; ++r)
-        {
-            const auto from = juce::jmax (runs[r].x, area.getX());
-            const auto to = juce::jmin (runs[r].x + runs[r].length, area.getRight());
-            for (auto x = from; x < to; ++x)
-            {
-                auto under = gridRow[x];
-                layOver (under, drawn[x]);
-                drawn[x] = under;
-            }
-        }
-    }
-
-    canvas.markDirty (area.getX(), area.getY(), area.getWidth(), area.getHeight());
 }
 
 void HalfCircleGrid::rebuild (PolarGeometry::Frame frame)

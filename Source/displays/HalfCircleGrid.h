@@ -1,7 +1,8 @@
 #pragma once
 
-#include "DotCanvas.h"
 #include "PolarGeometry.h"
+
+#include <juce_graphics/juce_graphics.h>
 
 #include <vector>
 
@@ -17,11 +18,6 @@ class HalfCircleGrid
 public:
     void paint (juce::Graphics&, PolarGeometry::Frame);
 
-    /** The same grid within area, laid under what the canvas holds, from
-        a picture of it drawn once per size: the canvas then composites it
-        together with what is drawn on top, and a clip never cuts it. */
-    void paintUnder (DotCanvas&, juce::Rectangle<int> area, PolarGeometry::Frame);
-
 private:
     void rebuild (PolarGeometry::Frame);
 
@@ -36,15 +32,4 @@ private:
         juce::Colour colour;
     };
     std::vector<Piece> pieces;
-
-    // The grid's pixels, drawn once per size, row by row: where each row's
-    // runs of them start in runs, and each run's first pixel and length.
-    struct Run
-    {
-        int x, length;
-    };
-    juce::Image picture;
-    std::vector<Run> runs;
-    std::vector<size_t> firstRunOfRow;
-    PolarGeometry::Frame pictureFor { {}, -1.0f };
 };

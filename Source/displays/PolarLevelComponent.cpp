@@ -103,7 +103,7 @@ void PolarLevelComponent::clearHistory()
         envelope.fill (0.0f);
     spokeLength.fill (0.0f);
     lineLength.fill (0.0f);
-    drawFrame (false);
+    drawFrame();
     areaToRefresh = {};
 }
 
@@ -128,25 +128,31 @@ void PolarLevelComponent::timerCallback()
     if (! isShownInItsWindow())
         return;
 
-    if (const auto area = advanceFrame(); ! area.isEmpty())
+    for (const auto& area : advanceFrame())
         repaint (area);
 }
 
 void PolarLevelComponent::resized()
 {
-    drawFrame (false);
+    backdrop.fit (*this);
+    drawFrame();
+}
+
+void PolarLevelComponent::setBackdrop (const juce::Image& behind)
+{
+    backdrop.set (*this, behind);
+    drawFrame();
 }
 
 void PolarLevelComponent::nextFrame()
 {
     collectFrame();
-    drawFrame (false);
+    drawFrame();
 }
 
-juce::Rectangle<int> PolarLevelComponent::advanceFrame()
+juce::RectangleList<int> PolarLevelComponent::advanceFrame()
 {
-    collectFrame();
-    drawFrame (true);
+    nextFrame();
     return areaToRefresh;
 }
 
@@ -207,10 +213,10 @@ void PolarLevelComponent::collectFrame()
     }
 }
 
-void PolarLevelComponent::drawFrame (bool gridUnderneath)
+void PolarLevelComponent::drawFrame()
 {
     const auto frame = PolarGeometry::frameFor ((float) getWidth(), (float) getHeight());
-    const auto before = drawnArea;
+    backdrop.lay (lines, *this, grid, frame);
     lines.begin (getWidth(), getHeight());
 
     if (frame.radius > 0.0f)
@@ -219,14 +225,8 @@ void PolarLevelComponent::drawFrame (bool gridUnderneath)
         drawSpokesAndLines (frame);
     }
 
-    drawnArea = lines.getDrawnArea().getIntersection (getLocalBounds());
-    areaToRefresh = before.getUnion (drawnArea);
-
-    // The repaint the timer asks for then takes its grid from the frame.
-    gridArea = gridUnderneath && frame.radius > 0.0f ? areaToRefresh : juce::Rectangle<int>();
-    if (! gridArea.isEmpty())
-        grid.paintUnder (lines, gridArea, frame);
     lines.close();
+    areaToRefresh = lines.getChangedArea();
 }
 
 void PolarLevelComponent::outlineEnvelopes (PolarGeometry::Frame frame)
@@ -307,14 +307,12 @@ void PolarLevelComponent::paint (juce::Graphics& g)
     if (! (frame.radius > 0.0f))
         return;
 
-    // The grid the frame holds already is not drawn again.
-    if (! gridArea.contains (g.getClipBounds()))
+    if (isOpaque())
     {
-        juce::Graphics::ScopedSaveState saved (g);
-        if (! gridArea.isEmpty())
-            g.excludeClipRegion (gridArea);
-        grid.paint (g, frame);
+        lines.showOpaque (g);
+        return;
     }
 
+    grid.paint (g, frame);
     lines.showAlongRows (g);
 }

@@ -3,6 +3,7 @@
 #include "CorrelationMeter.h"
 #include "DotCanvas.h"
 #include "HalfCircleGrid.h"
+#include "PolarBackdrop.h"
 #include "RmsWindow.h"
 #include "processor/AnalysisView.h"
 
@@ -30,18 +31,23 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
+    /** A picture of what lies behind the view, of its size. With one, the
+        view is opaque: it draws the picture and the grid itself, once per
+        size, and each frame copies its pixels rather than blending them. A
+        picture of another size, or none, leaves the view transparent. */
+    void setBackdrop (const juce::Image& behind);
+
     /** Moves the picture on by one frame: the loudest of the last 512
         pairs per direction joins the envelopes, which then decay by 1 %,
         and the spokes and level lines are drawn anew. */
     void nextFrame();
 
-    /** The timer's frame: nextFrame(), with the grid drawn into the frame
-        within the area to repaint, which it returns. */
-    juce::Rectangle<int> advanceFrame();
+    /** The timer's frame: nextFrame(), then the area to repaint. */
+    juce::RectangleList<int> advanceFrame();
 
     /** What the last frame changed: where the frame before it drew and
-        where it draws. */
-    juce::Rectangle<int> getAreaToRefresh() const { return areaToRefresh; }
+        where it draws, row by row. */
+    const juce::RectangleList<int>& getAreaToRefresh() const { return areaToRefresh; }
 
     void pushSample (float left, float right) override;
 
@@ -71,7 +77,7 @@ private:
     void timerCallback() override;
     void clearHistory();
     void collectFrame();
-    void drawFrame (bool gridUnderneath);
+    void drawFrame();
     void outlineEnvelopes (PolarGeometry::Frame);
     void drawSpokesAndLines (PolarGeometry::Frame);
     bool isShownInItsWindow() const;
@@ -103,11 +109,11 @@ private:
     std::array<Envelope, 3> shownEnvelopes {};
     Envelope spokeLength {}, lineLength {}, lineAngle {}, lineLevel {};
 
-    // The frame drawn for the view's size; on the timer's frames, the grid
-    // within the area to refresh is drawn into it too.
+    // The frame drawn for the view's size, over its floor when opaque.
     DotCanvas lines { 1.0f };
-    juce::Rectangle<int> drawnArea, areaToRefresh, gridArea;
+    juce::RectangleList<int> areaToRefresh;
     HalfCircleGrid grid;
+    PolarBackdrop backdrop;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PolarLevelComponent)
 };

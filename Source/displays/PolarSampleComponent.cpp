@@ -148,8 +148,7 @@ void PolarSampleComponent::buttonClicked (juce::Button* button)
 
 void PolarSampleComponent::resized()
 {
-    // Until a backdrop of the new size comes, the view is transparent.
-    setOpaque (backdrop.getBounds() == getLocalBounds());
+    backdrop.fit (*this);
 
     const auto b = juce::jmax (1.0f, juce::jmin ((float) getWidth() / 200.0f, (float) getHeight() / 200.0f));
     const auto c = b * 0.8f;
@@ -205,7 +204,7 @@ void PolarSampleComponent::drawFrame()
 
     // Web, glows, sparks and dots go straight into one image, over the
     // backdrop and grid when the view is opaque.
-    layFloor (frame);
+    backdrop.lay (dots, *this, grid, frame);
     dots.begin (getWidth(), getHeight());
     if (partyMode)
     {
@@ -223,33 +222,7 @@ void PolarSampleComponent::drawFrame()
 
 void PolarSampleComponent::setBackdrop (const juce::Image& behind)
 {
-    backdrop = behind;
-    floorFor = { {}, -1.0f };
-    setOpaque (backdrop.getBounds() == getLocalBounds());
-    repaint();
-}
-
-void PolarSampleComponent::layFloor (PolarGeometry::Frame frame)
-{
-    if (! isOpaque())
-    {
-        if (floorFor.radius >= 0.0f)
-            dots.setFloor ({});
-        floorFor = { {}, -1.0f };
-        return;
-    }
-
-    if (frame.centre != floorFor.centre || frame.radius != floorFor.radius)
-    {
-        juce::Image floor (juce::Image::ARGB, getWidth(), getHeight(), false, juce::SoftwareImageType());
-        {
-            juce::Graphics g (floor);
-            g.drawImageAt (backdrop.convertedToFormat (juce::Image::RGB), 0, 0);
-            grid.paint (g, frame);
-        }
-        dots.setFloor (floor);
-        floorFor = frame;
-    }
+    backdrop.set (*this, behind);
 }
 
 void PolarSampleComponent::paintWeb (float radius)

@@ -4,6 +4,7 @@
 #include "DotCanvas.h"
 #include "HalfCircleGrid.h"
 #include "ParticleSwarm.h"
+#include "PolarBackdrop.h"
 #include "RmsWindow.h"
 #include "SmoothedLevels.h"
 #include "WebLines.h"
@@ -96,7 +97,6 @@ private:
     int ageOf (const StoredPair&) const;
     void collectPoints (PolarGeometry::Frame);
     void drawFrame();
-    void layFloor (PolarGeometry::Frame);
     void paintWeb (float radius);
     void paintGlows();
 
@@ -112,8 +112,7 @@ private:
 
     ParticleSwarm particles;
     HalfCircleGrid grid;
-    juce::Image backdrop;
-    PolarGeometry::Frame floorFor { {}, -1.0f }; // the frame the floor's grid was drawn for
+    PolarBackdrop backdrop;
     DotCanvas dots { 2.0f };
     DotCanvas::Sprites glow { 4.0f };
     WebLines web { 0.3f, 12000 };

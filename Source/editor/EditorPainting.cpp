@@ -45,15 +45,18 @@ void SorvanePluginAudioProcessorEditor::resampleBackdrop()
 
 void SorvanePluginAudioProcessorEditor::handOutBackdrop()
 {
-    // The polar sample view draws what lies behind it itself, opaque, so
-    // the window copies its frames instead of blending them over this.
+    // The polar views draw what lies behind them themselves, opaque, so
+    // the window copies their frames instead of blending them over this.
     if (backdropAtSize.getBounds() != getLocalBounds())
         return;
 
-    auto& view = polarSampleContainer.polarSample;
-    const auto area = getLocalArea (&view, view.getLocalBounds()).getIntersection (getLocalBounds());
-    if (! area.isEmpty())
-        view.setBackdrop (backdropAtSize.getClippedImage (area));
+    const auto behind = [this] (const juce::Component& view)
+    {
+        const auto area = getLocalArea (&view, view.getLocalBounds()).getIntersection (getLocalBounds());
+        return area.isEmpty() ? juce::Image() : backdropAtSize.getClippedImage (area);
+    };
+    polarSampleContainer.polarSample.setBackdrop (behind (polarSampleContainer.polarSample));
+    polarLevelContainer.polarLevel.setBackdrop (behind (polarLevelContainer.polarLevel));
 }
 
 juce::Rectangle<int> SorvanePluginAudioProcessorEditor::shownSoundFieldArea() const

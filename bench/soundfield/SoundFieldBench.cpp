@@ -32,6 +32,17 @@ constexpr int pairsPerFrame = 77;
 constexpr int scopeSides[] { 223, 486 };
 constexpr std::pair<int, int> polarSizes[] { { 423, 223 }, { 923, 486 } };
 
+/** A polar view at one of its sizes, over a backdrop as the editor hands
+    it one. */
+template <typename View>
+void placeInEditor (View& view, int width, int height)
+{
+    view.setSize (width, height);
+    juce::Image backdrop (juce::Image::RGB, width, height, false, juce::SoftwareImageType());
+    backdrop.clear (backdrop.getBounds(), juce::Colour (0xFF1A0A2E));
+    view.setBackdrop (backdrop);
+}
+
 struct Feeder
 {
     template <typename View>
@@ -135,10 +146,7 @@ struct PartyView
 {
     explicit PartyView (int width, int height)
     {
-        view.setSize (width, height);
-        juce::Image backdrop (juce::Image::RGB, width, height, false, juce::SoftwareImageType());
-        backdrop.clear (backdrop.getBounds(), juce::Colour (0xFF1A0A2E));
-        view.setBackdrop (backdrop);
+        placeInEditor (view, width, height);
         view.setEnabled (true);
         view.partyButton.setToggleState (true, juce::sendNotificationSync);
         feeder.gain = 1.4f;
@@ -178,7 +186,7 @@ void polarLevelPaint (benchmark::State& state)
 {
     PolarLevelComponent view;
     const auto [width, height] = polarSizes[state.range (0)];
-    view.setSize (width, height);
+    placeInEditor (view, width, height);
     Feeder feeder;
     feeder.start (view, PolarLevelComponent::numPairs);
 
@@ -194,7 +202,7 @@ void polarLevelTick (benchmark::State& state)
 {
     PolarLevelComponent view;
     const auto [width, height] = polarSizes[state.range (0)];
-    view.setSize (width, height);
+    placeInEditor (view, width, height);
     Feeder feeder;
     feeder.start (view, PolarLevelComponent::numPairs);
 
@@ -210,20 +218,22 @@ void polarLevelTick (benchmark::State& state)
 void polarLevelFrame (benchmark::State& state)
 {
     PolarLevelComponent view;
+    const auto [width, height] = polarSizes[state.range (0)];
+    placeInEditor (view, width, height);
     Feeder feeder;
     feeder.start (view, PolarLevelComponent::numPairs);
 
-    const auto [width, height] = polarSizes[state.range (0)];
     timerFrames (state, view, width, height, [&]
                  { feeder.feed (view, pairsPerFrame); });
 }
 
-// The floor under the polar views: the grid, with nothing on it.
+// The floor under the polar views: backdrop and grid, with nothing on it.
 void polarLevelPaintSilent (benchmark::State& state)
 {
     PolarLevelComponent view;
     view.setEnabled (true);
     const auto [width, height] = polarSizes[state.range (0)];
+    placeInEditor (view, width, height);
     paintFrames (state, view, width, height, [] {});
 }
 

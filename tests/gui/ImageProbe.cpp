@@ -12,6 +12,26 @@ juce::Image draw (int width, int height, const std::function<void (juce::Graphic
     return image;
 }
 
+juce::Image gradient (int width, int height)
+{
+    juce::Image picture (juce::Image::RGB, width, height, false);
+    juce::Graphics g (picture);
+    g.setGradientFill (juce::ColourGradient (juce::Colour (0xFF200A40), 0.0f, 0.0f, juce::Colour (0xFF4A1070), (float) width, (float) height, false));
+    g.fillAll();
+    return picture;
+}
+
+juce::Image repaintedWithin (const juce::Image& image, const juce::RectangleList<int>& area, const std::function<void (juce::Graphics&)>& painter)
+{
+    auto result = image.createCopy();
+    for (const auto& r : area)
+        result.clear (r);
+    juce::Graphics g (result);
+    g.reduceClipRegion (area);
+    painter (g);
+    return result;
+}
+
 juce::Image snapshot (juce::Component& component)
 {
     return draw (component.getWidth(), component.getHeight(), [&] (juce::Graphics& g)

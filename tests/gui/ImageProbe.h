@@ -12,6 +12,10 @@ namespace ImageProbe
 {
 juce::Image draw (int width, int height, const std::function<void (juce::Graphics&)>& painter);
 
+/** An opaque picture with a diagonal gradient, so that a copy of it laid
+    a pixel off shows. */
+juce::Image gradient (int width, int height);
+
 /** The component painted on its own, at its current size. */
 juce::Image snapshot (juce::Component&);
 
@@ -26,6 +30,10 @@ juce::uint8 maxAlpha (const juce::Image&, juce::Rectangle<int> area);
 
 bool sameColour (juce::Colour a, juce::Colour b, int tolerance = 3);
 bool samePixels (const juce::Image& a, const juce::Image& b);
+
+/** What a window shows after repainting only the area: the image as it
+    was, cleared there, and the painter drawing within it. */
+juce::Image repaintedWithin (const juce::Image&, const juce::RectangleList<int>& area, const std::function<void (juce::Graphics&)>& painter);
 
 /** The smallest rectangle holding every pixel in which two same-sized
     images differ. */

@@ -49,32 +49,6 @@ protected:
         return bins;
     }
 
-    /** The same pixels inside the repainted area, but for the columns just
-        inside its sides, where the framework shades a cut arc or diagonal
-        of the grid a level or two differently; such shades that earlier
-        repaints left outside it too. */
-    static bool nearlyTheSame (juce::PixelARGB a, juce::PixelARGB b)
-    {
-        const auto near = [] (juce::uint8 p, juce::uint8 q)
-        { return std::abs ((int) p - (int) q) <= 2; };
-        return near (a.getAlpha(), b.getAlpha()) && near (a.getRed(), b.getRed()) && near (a.getGreen(), b.getGreen()) && near (a.getBlue(), b.getBlue());
-    }
-
-    static void expectSameApartFromCutArcs (const juce::Image& partial, const juce::Image& whole, juce::Rectangle<int> area)
-    {
-        for (int y = 0; y < whole.getHeight(); ++y)
-            for (int x = 0; x < whole.getWidth(); ++x)
-            {
-                const auto inside = area.reduced (1, 0).contains (x, y);
-                const auto a = partial.getPixelAt (x, y), b = whole.getPixelAt (x, y);
-                if (inside ? a != b : ! nearlyTheSame (a.getPixelARGB(), b.getPixelARGB()))
-                {
-                    ADD_FAILURE() << x << ", " << y << ": " << a.toString() << " against " << b.toString();
-                    return;
-                }
-            }
-    }
-
     PolarLevelComponent view;
     const PolarGeometry::Frame frame = PolarGeometry::frameFor (423.0f, 223.0f);
 };
@@ -187,30 +161,47 @@ TEST_F (PolarLevel, RepaintingTheAreaToRefreshGivesTheWholePicture)
     };
     const Stretch stretches[] { { "loud", 1.0f, false, 6 }, { "quiet", 0.2f, false, 6 }, { "silence", 0.0f, false, 4 }, { "left", 0.5f, true, 4 } };
 
-    SoundFieldSignals::MusicLike music;
-    auto image = paint();
+    // Drawing its own backdrop, the view gives exactly the same picture.
+    for (const auto withBackdrop : { false, true })
+    {
+        SCOPED_TRACE (withBackdrop ? "backdrop" : "transparent");
+        restart();
+        view.setBackdrop (withBackdrop ? ImageProbe::gradient (423, 223) : juce::Image());
+        ASSERT_EQ (view.isOpaque(), withBackdrop);
+        SoundFieldSignals::MusicLike music;
+        auto image = paint();
 
-    for (const auto& stretch : stretches)
-        for (int n = 0; n < stretch.frames; ++n)
-        {
-            SCOPED_TRACE (juce::String (stretch.name) + " " + juce::String (n));
-            for (int i = 0; i < 77; ++i)
+        for (const auto& stretch : stretches)
+            for (int n = 0; n < stretch.frames; ++n)
             {
-                const auto pair = music.next();
-                push (stretch.gain * pair.left, stretch.leftOnly ? 0.0f : stretch.gain * pair.right);
-            }
+                SCOPED_TRACE (juce::String (stretch.name) + " " + juce::String (n));
+                for (int i = 0; i < 77; ++i)
+                {
+                    const auto pair = music.next();
+                    push (stretch.gain * pair.left, stretch.leftOnly ? 0.0f : stretch.gain * pair.right);
+                }
 
-            const auto area = view.advanceFrame();
-            ASSERT_FALSE (area.isEmpty());
+                const auto area = view.advanceFrame();
+                ASSERT_FALSE (area.isEmpty());
 
-            image.clear (area);
-            {
-                juce::Graphics g (image);
-                g.reduceClipRegion (area);
-                view.paintEntireComponent (g, true);
+                const auto before = image;
+                image = ImageProbe::repaintedWithin (before, area, [&] (juce::Graphics& g)
+                                                     { view.paintEntireComponent (g, true); });
+                const auto whole = ImageProbe::snapshot (view);
+
+                // Nothing changed outside the area, and inside it the
+                // picture is the whole one: exactly when the view draws its
+                // own backdrop. Transparent, the framework shades an arc of
+                // the grid cut by a clip a level or two otherwise (and
+                // earlier repaints left such shades outside the area),
+                // where the faintest missing spoke would be a dozen.
+                const auto tolerance = withBackdrop ? 0 : 3;
+                const auto patched = ImageProbe::repaintedWithin (before, area, [&] (juce::Graphics& g)
+                                                                  { g.drawImageAt (whole, 0, 0); });
+                ASSERT_LE (ImageProbe::largestDifference (patched, whole), tolerance);
+                ASSERT_LE (ImageProbe::largestDifference (image, whole), tolerance);
             }
-            expectSameApartFromCutArcs (image, ImageProbe::snapshot (view), area);
-        }
+    }
 }
 
 TEST_F (PolarLevel, ASilentViewStopsRepaintingOnceItsFrameIsEmpty)

@@ -219,16 +219,6 @@ TEST_F (PolarSample, TheWebJoinsOnlyNearbyDotsAndOnlyAtParties)
     }
 }
 
-/** A backdrop with a gradient, so that a picture laid off by a pixel shows. */
-juce::Image gradientBackdrop (int width, int height)
-{
-    juce::Image backdrop (juce::Image::RGB, width, height, false);
-    juce::Graphics g (backdrop);
-    g.setGradientFill (juce::ColourGradient (juce::Colour (0xFF200A40), 0.0f, 0.0f, juce::Colour (0xFF4A1070), (float) width, (float) height, false));
-    g.fillAll();
-    return backdrop;
-}
-
 TEST_F (PolarSample, FramesRepaintOnlyWhereDotsWereOrWillBe)
 {
     // A moderate mix, then silence: each frame asks to repaint an area
@@ -244,7 +234,7 @@ TEST_F (PolarSample, FramesRepaintOnlyWhereDotsWereOrWillBe)
         SCOPED_TRACE (juce::String (c.party ? "party" : "no party") + (c.backdrop ? ", backdrop" : ""));
         restart();
         setParty (c.party);
-        view.setBackdrop (c.backdrop ? gradientBackdrop (423, 223) : juce::Image());
+        view.setBackdrop (c.backdrop ? ImageProbe::gradient (423, 223) : juce::Image());
         ASSERT_EQ (view.isOpaque(), c.backdrop);
         SoundFieldSignals::MusicLike music;
         auto before = ImageProbe::snapshot (view);
@@ -261,24 +251,14 @@ TEST_F (PolarSample, FramesRepaintOnlyWhereDotsWereOrWillBe)
             const auto asked = view.advanceFrame();
 
             // What the screen shows after repainting only that area...
-            const auto repaintedWithin = [] (const juce::Image& base, const juce::RectangleList<int>& area, auto paint)
-            {
-                auto result = base.createCopy();
-                for (const auto& r : area)
-                    result.clear (r);
-                juce::Graphics g (result);
-                g.reduceClipRegion (area);
-                paint (g);
-                return result;
-            };
-            const auto partial = repaintedWithin (before, asked, [&] (juce::Graphics& g)
-                                                  { view.paintEntireComponent (g, false); });
+            const auto partial = ImageProbe::repaintedWithin (before, asked, [&] (juce::Graphics& g)
+                                                              { view.paintEntireComponent (g, false); });
 
             // ... is the whole picture of the frame, and nothing changed
             // outside the area.
             const auto after = ImageProbe::snapshot (view);
-            const auto patched = repaintedWithin (before, asked, [&] (juce::Graphics& g)
-                                                  { g.drawImageAt (after, 0, 0); });
+            const auto patched = ImageProbe::repaintedWithin (before, asked, [&] (juce::Graphics& g)
+                                                              { g.drawImageAt (after, 0, 0); });
             ASSERT_TRUE (ImageProbe::samePixels (patched, after)) << "changed outside the area asked";
             auto askedPixels = 0;
             for (const auto& r : asked)
@@ -299,7 +279,7 @@ TEST_F (PolarSample, FramesRepaintOnlyWhereDotsWereOrWillBe)
 
 TEST_F (PolarSample, GivenItsBackdropItIsOpaqueAndShowsItAroundTheGrid)
 {
-    const auto backdrop = gradientBackdrop (423, 223);
+    const auto backdrop = ImageProbe::gradient (423, 223);
     view.setBackdrop (backdrop);
     const auto shown = ImageProbe::snapshot (view);
     const auto transparentGrid = [&]
@@ -329,7 +309,7 @@ TEST_F (PolarSample, GivenItsBackdropItIsOpaqueAndShowsItAroundTheGrid)
     // transparent until one of its size comes.
     view.setSize (400, 223);
     EXPECT_FALSE (view.isOpaque());
-    view.setBackdrop (gradientBackdrop (400, 223));
+    view.setBackdrop (ImageProbe::gradient (400, 223));
     EXPECT_TRUE (view.isOpaque());
     view.setBackdrop (backdrop);
     EXPECT_FALSE (view.isOpaque());
