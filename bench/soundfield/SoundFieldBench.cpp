@@ -182,49 +182,53 @@ void polarSampleFrame (benchmark::State& state)
                  { party.feed(); });
 }
 
+/** The polar level view with its history filled, over a backdrop as in
+    the editor. */
+struct LevelView
+{
+    explicit LevelView (int width, int height)
+    {
+        placeInEditor (view, width, height);
+        feeder.start (view, PolarLevelComponent::numPairs);
+    }
+
+    void feed() { feeder.feed (view, pairsPerFrame); }
+
+    PolarLevelComponent view;
+    Feeder feeder;
+};
+
 void polarLevelPaint (benchmark::State& state)
 {
-    PolarLevelComponent view;
     const auto [width, height] = polarSizes[state.range (0)];
-    placeInEditor (view, width, height);
-    Feeder feeder;
-    feeder.start (view, PolarLevelComponent::numPairs);
-
-    paintFrames (state, view, width, height, [&]
+    LevelView level (width, height);
+    paintFrames (state, level.view, width, height, [&]
                  {
-                     feeder.feed (view, pairsPerFrame);
-                     view.nextFrame(); });
+                     level.feed();
+                     level.view.nextFrame(); });
 }
 
 // The polar level view's tick on its own: the next frame taken from the
 // pairs and drawn, which a whole paint then shows.
 void polarLevelTick (benchmark::State& state)
 {
-    PolarLevelComponent view;
     const auto [width, height] = polarSizes[state.range (0)];
-    placeInEditor (view, width, height);
-    Feeder feeder;
-    feeder.start (view, PolarLevelComponent::numPairs);
-
+    LevelView level (width, height);
     for (auto _ : state)
     {
         state.PauseTiming();
-        feeder.feed (view, pairsPerFrame);
+        level.feed();
         state.ResumeTiming();
-        view.nextFrame();
+        level.view.nextFrame();
     }
 }
 
 void polarLevelFrame (benchmark::State& state)
 {
-    PolarLevelComponent view;
     const auto [width, height] = polarSizes[state.range (0)];
-    placeInEditor (view, width, height);
-    Feeder feeder;
-    feeder.start (view, PolarLevelComponent::numPairs);
-
-    timerFrames (state, view, width, height, [&]
-                 { feeder.feed (view, pairsPerFrame); });
+    LevelView level (width, height);
+    timerFrames (state, level.view, width, height, [&]
+                 { level.feed(); });
 }
 
 // The floor under the polar views: backdrop and grid, with nothing on it.
