@@ -91,8 +91,20 @@ void DotCanvas::begin (int width, int height)
             std::fill_n (row, right - left, juce::PixelARGB());
     };
 
-    erasedBands = dirtyBands;
-    erasedWhole = wholeImageStale;
+    // What frames drew since the changed area was last taken: the window
+    // may show any of them.
+    if (changedAreaTaken || erasedBands.size() != dirtyBands.size())
+    {
+        erasedBands = dirtyBands;
+        erasedWhole = wholeImageStale;
+    }
+    else
+    {
+        for (size_t band = 0; band < dirtyBands.size(); ++band)
+            erasedBands[band] = { juce::jmin (erasedBands[band].left, dirtyBands[band].left), juce::jmax (erasedBands[band].right, dirtyBands[band].right) };
+        erasedWhole = erasedWhole || wholeImageStale;
+    }
+    changedAreaTaken = false;
     for (size_t band = 0; band < dirtyBands.size(); ++band)
     {
         auto& span = dirtyBands[band];
@@ -205,8 +217,9 @@ juce::Rectangle<int> DotCanvas::getDrawnArea() const
     return drawn.getIntersection (image.getBounds());
 }
 
-juce::RectangleList<int> DotCanvas::getChangedArea() const
+juce::RectangleList<int> DotCanvas::takeChangedArea()
 {
+    changedAreaTaken = true;
     if (erasedWhole)
         return image.getBounds();
 

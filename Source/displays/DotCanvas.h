@@ -68,10 +68,11 @@ public:
     void show (juce::Graphics&) const;
     juce::Rectangle<int> getDrawnArea() const;
 
-    /** Where the last frame drew and where this one draws, in rectangles
-        that follow the drawn rows: all a repaint must cover to show this
-        frame over the last. All of the image after a new size or floor. */
-    juce::RectangleList<int> getChangedArea() const;
+    /** Where this frame draws and where the frames before it drew since
+        the area was last taken, in rectangles that follow the drawn rows:
+        all a repaint must cover to show this frame over whatever of those
+        the window shows. All of the image after a new size or floor. */
+    juce::RectangleList<int> takeChangedArea();
 
     /** As show(), but in a few rectangles that follow the drawn rows,
         for ink that fills a wedge or a fan rather than its whole bounds. */
@@ -102,5 +103,5 @@ private:
         bool isEmpty() const { return right < left; }
     };
     std::vector<Span> dirtyBands, erasedBands;
-    bool erasedWhole = true;
+    bool erasedWhole = true, changedAreaTaken = true;
 };

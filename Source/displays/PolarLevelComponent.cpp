@@ -226,7 +226,7 @@ void PolarLevelComponent::drawFrame()
     }
 
     lines.close();
-    areaToRefresh = lines.getChangedArea();
+    areaToRefresh = lines.takeChangedArea();
 }
 
 void PolarLevelComponent::outlineEnvelopes (PolarGeometry::Frame frame)

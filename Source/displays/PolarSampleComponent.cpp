@@ -106,9 +106,10 @@ juce::RectangleList<int> PolarSampleComponent::advanceFrame()
     drawFrame();
     frameDrawn = true;
 
-    // Only where the last frame drew and where this one does: the rest of
-    // the view stays as it is.
-    return dots.getChangedArea();
+    // Only where this frame draws and where frames drew since the last
+    // one (a repaint the window asked for draws the view as it is then):
+    // the rest of the view stays as it is.
+    return dots.takeChangedArea();
 }
 
 void PolarSampleComponent::animate()

@@ -222,7 +222,8 @@ TEST_F (PolarSample, TheWebJoinsOnlyNearbyDotsAndOnlyAtParties)
 TEST_F (PolarSample, FramesRepaintOnlyWhereDotsWereOrWillBe)
 {
     // A moderate mix, then silence: each frame asks to repaint an area
-    // that holds every pixel that changed, and far less than the view;
+    // that holds every pixel that changed since the window last showed
+    // the view, and far less than the view;
     // repainting just that area gives the whole frame's picture, exactly
     // when the view draws its own backdrop.
     struct Case
@@ -246,6 +247,12 @@ TEST_F (PolarSample, FramesRepaintOnlyWhereDotsWereOrWillBe)
             {
                 const auto pair = music.next();
                 frameNumber < 80 ? push (0.4f * pair.left, 0.4f * pair.right) : push (0.0f, 0.0f);
+
+                // Now and then the window repaints a little of the view
+                // between two frames, as when the pointer is over "Party".
+                if (frameNumber % 10 == 5 && i == 38)
+                    before = ImageProbe::repaintedWithin (before, juce::Rectangle<int> (150, 120, 120, 80), [&] (juce::Graphics& g)
+                                                          { view.paintEntireComponent (g, false); });
             }
 
             const auto asked = view.advanceFrame();
@@ -259,16 +266,18 @@ TEST_F (PolarSample, FramesRepaintOnlyWhereDotsWereOrWillBe)
             const auto after = ImageProbe::snapshot (view);
             const auto patched = ImageProbe::repaintedWithin (before, asked, [&] (juce::Graphics& g)
                                                               { g.drawImageAt (after, 0, 0); });
-            ASSERT_TRUE (ImageProbe::samePixels (patched, after)) << "changed outside the area asked";
+            // (Transparent, the framework shades arcs of the grid cut by a
+            // clip a level or two otherwise, and dots piled on the grid
+            // round in another order: a few levels, where a dot left
+            // behind or a missing grid line would be a hundred.)
+            const auto tolerance = c.backdrop ? 0 : 12;
+            ASSERT_LE (ImageProbe::largestDifference (patched, after), tolerance) << "changed outside the area asked";
             auto askedPixels = 0;
             for (const auto& r : asked)
                 askedPixels += r.getWidth() * r.getHeight();
             // (The first frame on a new backdrop repaints all of the view.)
             EXPECT_TRUE (frameNumber == 0 || askedPixels < 423 * 223 / 2) << askedPixels;
-            // Transparent, the framework's grid is cut by the clip and can
-            // round a level or two otherwise, and dots piled on it a few
-            // more, where a missing dot or grid line would be a hundred.
-            ASSERT_LE (ImageProbe::largestDifference (partial, after), c.backdrop ? 0 : 12);
+            ASSERT_LE (ImageProbe::largestDifference (partial, after), tolerance);
             before = after;
         }
 
