@@ -62,11 +62,8 @@ public:
     void end (juce::Graphics&);
 
     /** For a frame drawn once and shown by any number of paints: close()
-        ends the drawing, show() then draws it as end() would, inside
-        getDrawnArea(). */
+        ends the drawing, and showAlongRows() or showOpaque() draw it. */
     void close();
-    void show (juce::Graphics&) const;
-    juce::Rectangle<int> getDrawnArea() const;
 
     /** Where this frame draws and where the frames before it drew since
         the area was last taken, in rectangles that follow the drawn rows:
@@ -88,6 +85,9 @@ public:
 
 private:
     static constexpr int bandHeight = 8;
+
+    void show (juce::Graphics&) const;
+    juce::Rectangle<int> getDrawnArea() const;
 
     Sprites sprites;
 
