@@ -52,8 +52,8 @@ public:
     void animate();
 
     /** The timer's frame while the view is showing: one animation tick,
-        the frame drawn, and the area to repaint, where the frame before it
-        drew and where it draws. */
+        the frame drawn, and the area to repaint: where it draws and where
+        the frames drawn since the last timer frame drew. */
     juce::RectangleList<int> advanceFrame();
 
     float getCorrelation() const { return correlation.value(); }

@@ -82,7 +82,7 @@ void WebLines::add (juce::Point<float> from, juce::Point<float> to, int colour, 
     if (! (alpha > 0.0f) || cells == 0)
         return;
 
-    lines.push_back ({ from / (float) cellSize, to / (float) cellSize, alpha, colour != 0 ? 1 : 0, cells });
+    lines.push_back ({ from / (float) cellSize, to / (float) cellSize, alpha, colour != 0 ? 1 : 0 });
     takenCells += cells;
 }
 

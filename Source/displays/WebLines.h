@@ -55,7 +55,6 @@ private:
         juce::Point<float> from, to; // in cells
         float alpha;
         int colour;
-        int cells;
     };
 
     /** Cells a line crosses along its major axis; 0 for one that cannot

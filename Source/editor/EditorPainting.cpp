@@ -81,9 +81,10 @@ void SorvanePluginAudioProcessorEditor::paint (juce::Graphics& g)
         return;
     }
 
-    // A sound-field view repaints one large rectangle or so a frame: there
-    // the backdrop is copied as an image of just that part, the cheapest
-    // per pixel, which the fill's wrapping arithmetic is not.
+    // The vectorscope repaints one large rectangle or so a frame (the polar
+    // views are opaque and cover their own): there the backdrop is copied
+    // as an image of just that part, the cheapest per pixel, which the
+    // fill's wrapping arithmetic is not.
     const juce::Graphics::ScopedSaveState unclipped (g);
     const auto soundField = shownSoundFieldArea();
 

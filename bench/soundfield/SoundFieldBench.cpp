@@ -32,17 +32,6 @@ constexpr int pairsPerFrame = 77;
 constexpr int scopeSides[] { 223, 486 };
 constexpr std::pair<int, int> polarSizes[] { { 423, 223 }, { 923, 486 } };
 
-/** A polar view at one of its sizes, over a backdrop as the editor hands
-    it one. */
-template <typename View>
-void placeInEditor (View& view, int width, int height)
-{
-    view.setSize (width, height);
-    juce::Image backdrop (juce::Image::RGB, width, height, false, juce::SoftwareImageType());
-    backdrop.clear (backdrop.getBounds(), juce::Colour (0xFF1A0A2E));
-    view.setBackdrop (backdrop);
-}
-
 struct Feeder
 {
     template <typename View>
@@ -140,14 +129,33 @@ void vectorscopeFrame (benchmark::State& state)
                  { feeder.feed (view, pairsPerFrame); });
 }
 
-/** The polar sample view with "Party" on, fed loud enough that sparks are
-    born as fast as they die, over a backdrop as in the editor. */
-struct PartyView
+/** A polar view started at one of its sizes, over a backdrop as the
+    editor hands it one, and what feeds it. */
+template <typename View>
+struct PolarViewInEditor
 {
-    explicit PartyView (int width, int height)
+    PolarViewInEditor (int width, int height)
     {
-        placeInEditor (view, width, height);
+        view.setSize (width, height);
+        juce::Image backdrop (juce::Image::RGB, width, height, false, juce::SoftwareImageType());
+        backdrop.clear (backdrop.getBounds(), juce::Colour (0xFF1A0A2E));
+        view.setBackdrop (backdrop);
         view.setEnabled (true);
+    }
+
+    void feed() { feeder.feed (view, pairsPerFrame); }
+
+    View view;
+    Feeder feeder;
+};
+
+/** The polar sample view with "Party" on, fed loud enough that sparks are
+    born as fast as they die. */
+struct PartyView : PolarViewInEditor<PolarSampleComponent>
+{
+    PartyView (int width, int height)
+        : PolarViewInEditor (width, height)
+    {
         view.partyButton.setToggleState (true, juce::sendNotificationSync);
         feeder.gain = 1.4f;
         while (! view.getParticles().isFull())
@@ -156,11 +164,16 @@ struct PartyView
             view.animate();
         }
     }
+};
 
-    void feed() { feeder.feed (view, pairsPerFrame); }
-
-    PolarSampleComponent view;
-    Feeder feeder;
+/** The polar level view with its history filled. */
+struct LevelView : PolarViewInEditor<PolarLevelComponent>
+{
+    LevelView (int width, int height)
+        : PolarViewInEditor (width, height)
+    {
+        feeder.start (view, PolarLevelComponent::numPairs);
+    }
 };
 
 void polarSamplePaint (benchmark::State& state)
@@ -181,22 +194,6 @@ void polarSampleFrame (benchmark::State& state)
     timerFrames (state, party.view, width, height, [&]
                  { party.feed(); });
 }
-
-/** The polar level view with its history filled, over a backdrop as in
-    the editor. */
-struct LevelView
-{
-    explicit LevelView (int width, int height)
-    {
-        placeInEditor (view, width, height);
-        feeder.start (view, PolarLevelComponent::numPairs);
-    }
-
-    void feed() { feeder.feed (view, pairsPerFrame); }
-
-    PolarLevelComponent view;
-    Feeder feeder;
-};
 
 void polarLevelPaint (benchmark::State& state)
 {
@@ -234,11 +231,9 @@ void polarLevelFrame (benchmark::State& state)
 // The floor under the polar views: backdrop and grid, with nothing on it.
 void polarLevelPaintSilent (benchmark::State& state)
 {
-    PolarLevelComponent view;
-    view.setEnabled (true);
     const auto [width, height] = polarSizes[state.range (0)];
-    placeInEditor (view, width, height);
-    paintFrames (state, view, width, height, [] {});
+    PolarViewInEditor<PolarLevelComponent> silent (width, height);
+    paintFrames (state, silent.view, width, height, [] {});
 }
 
 template <typename View>
