@@ -3,40 +3,18 @@
 #include "OpaqueImage.h"
 #include "PixelOver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
-
-namespace
-{
-/** One sprite's coverage in the colour, over rows of the image. A size
-    known at compile time unrolls the loops of the common, uncut case. */
-template <int fixedSize>
-void stamp (juce::uint8* line, int lineStride, const juce::uint8* coverage, int spriteStride, int columns, int rows, juce::PixelARGB colour)
-{
-    if constexpr (fixedSize > 0)
-        columns = rows = fixedSize;
-
-    for (auto y = 0; y < rows; ++y, line += lineStride, coverage += spriteStride)
-    {
-        auto* row = reinterpret_cast<juce::PixelARGB*> (line);
-        for (auto x = 0; x < columns; ++x)
-            if (coverage[x] != 0)
-            {
-                auto ink = colour;
-                ink.multiplyAlpha (coverage[x]);
-                layOver (row[x], ink);
-            }
-    }
-}
-}
 
 DotCanvas::Sprites::Sprites (float dotDiameter)
     : radius (dotDiameter / 2)
     , size ((int) std::ceil (dotDiameter) + 1)
+    , quads ((size + 3) / 4)
 {
     // A dot whose box starts at a fraction f of a pixel covers the pixels
     // from 0 to f + diameter, so one extra column and row hold every phase.
-    coverage.resize ((size_t) (phases * phases * size * size));
+    factors.resize ((size_t) (phases * phases * size * quads * lanesPerQuad));
 
     for (int py = 0; py < phases; ++py)
         for (int px = 0; px < phases; ++px)
@@ -49,10 +27,10 @@ DotCanvas::Sprites::Sprites (float dotDiameter)
             }
 
             const juce::Image::BitmapData data (sprite, juce::Image::BitmapData::readOnly);
-            auto* out = coverage.data() + (size_t) ((py * phases + px) * size * size);
+            auto* out = factors.data() + (size_t) ((py * phases + px) * size * quads * lanesPerQuad);
             for (int y = 0; y < size; ++y)
-                for (int x = 0; x < size; ++x)
-                    *out++ = *data.getPixelPointer (x, y);
+                for (int x = 0; x < quads * 4; ++x, out += 2)
+                    out[0] = out[1] = (juce::uint16) (x < size ? *data.getPixelPointer (x, y) + 1 : 0);
         }
 }
 
@@ -151,7 +129,7 @@ void DotCanvas::add (float x, float y, juce::PixelARGB colour, const Sprites& do
 {
     constexpr auto phases = Sprites::phases;
     const auto spriteSize = dot.size;
-    const auto width = image.getWidth(), height = image.getHeight();
+    const auto width = pixels->width, height = pixels->height;
 
     // Position in eighths of a pixel. Dots wholly outside go first, which
     // also keeps what is left small enough to round by truncating a
@@ -174,15 +152,53 @@ void DotCanvas::add (float x, float y, juce::PixelARGB colour, const Sprites& do
     if (x0 >= x1 || y0 >= y1)
         return;
 
-    const auto* sprite = dot.coverage.data() + (size_t) ((((qy & 7) * phases) + (qx & 7)) * spriteSize * spriteSize);
-    auto* line = pixels->getPixelPointer (x0, y0);
-    const auto* coverage = sprite + (y0 - originY) * spriteSize + (x0 - originX);
-    const auto columns = x1 - x0, rows = y1 - y0;
+    // Four pixels at a time, as the sprite's rows are laid out.
+    const auto ink = FourPixels::all (colour);
+    const auto quads = dot.quads;
+    const auto* factors = dot.factors.data() + (size_t) ((((qy & 7) * phases) + (qx & 7)) * spriteSize * quads * Sprites::lanesPerQuad);
+    const auto layQuad = [&ink] (juce::PixelARGB* four, const juce::uint16* quadFactors)
+    {
+        FourPixels::Lanes lanes;
+        std::memcpy (&lanes, quadFactors, sizeof (lanes));
+        FourPixels::store (four, FourPixels::layOver (FourPixels::load (four), FourPixels::scaled (ink, lanes)));
+    };
 
-    if (spriteSize == 3 && columns == 3 && rows == 3)
-        stamp<3> (line, pixels->lineStride, coverage, spriteSize, columns, rows, colour);
+    if (quads == 1 && x0 == originX && y0 == originY && originX + 4 <= width && y1 == originY + spriteSize)
+    {
+        // The common case: a small dot wholly inside.
+        const auto stride = (size_t) pixelsPerRow();
+        auto* line = row (originY) + originX;
+        for (auto r = 0; r < spriteSize; ++r, line += stride, factors += Sprites::lanesPerQuad)
+            layQuad (line, factors);
+    }
     else
-        stamp<0> (line, pixels->lineStride, coverage, spriteSize, columns, rows, colour);
+    {
+        // Quads cut by the image's edges go through a copy.
+        for (auto pixelRow = y0; pixelRow < y1; ++pixelRow)
+        {
+            auto* line = row (pixelRow);
+            const auto* rowFactors = factors + (size_t) ((pixelRow - originY) * quads * Sprites::lanesPerQuad);
+            for (auto quad = 0; quad < quads; ++quad)
+            {
+                const auto* quadFactors = rowFactors + quad * Sprites::lanesPerQuad;
+                const auto quadLeft = originX + 4 * quad;
+                if (quadLeft >= 0 && quadLeft + 4 <= width)
+                {
+                    layQuad (line + quadLeft, quadFactors);
+                    continue;
+                }
+
+                const auto from = juce::jmax (quadLeft, 0), to = juce::jmin (quadLeft + 4, width);
+                if (from >= to)
+                    continue;
+
+                juce::PixelARGB cut[4] {};
+                std::copy (line + from, line + to, cut + (from - quadLeft));
+                layQuad (cut, quadFactors);
+                std::copy (cut + (from - quadLeft), cut + (to - quadLeft), line + from);
+            }
+        }
+    }
 
     markDirty (x0, y0, x1 - x0, y1 - y0);
 }

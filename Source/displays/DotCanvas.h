@@ -29,10 +29,14 @@ public:
     private:
         friend class DotCanvas;
         static constexpr int phases = 8;
+        static constexpr int lanesPerQuad = 8;
 
         float radius;
-        int size;
-        std::vector<juce::uint8> coverage; // phases x phases sprites, size squared each
+        int size, quads; // size in pixels, columns of four pixels per row
+        /** For phases x phases sprites, per row and column of four pixels:
+            each pixel's coverage + 1 in both of its 16-bit lanes, and 0
+            past the sprite's edge. */
+        std::vector<juce::uint16> factors;
     };
 
     /** Diameter in pixels of the dots add() draws. */

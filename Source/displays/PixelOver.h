@@ -20,18 +20,64 @@ inline void layOver (juce::PixelARGB& dest, juce::PixelARGB src) noexcept
     std::memcpy (static_cast<void*> (&dest), &result, sizeof (result));
 }
 
-/** layOver for two neighbouring pixels at once in one colour: both pixels'
-    channels sit in 16-bit lanes of a 64-bit word, so one multiplication
-    scales four of them. */
-inline void layOverTwo (juce::PixelARGB* pair, juce::PixelARGB src) noexcept
+/** Four pixels in one 128-bit vector, for the per-pixel loops that lay
+    one sprite or cell over many pixels: the operations below do for all
+    four what layOver and PixelARGB::multiplyAlpha do for one, with the
+    same results. The compiler's vector types keep this portable; on
+    x86-64 it is plain SSE2. */
+namespace FourPixels
 {
-    constexpr std::uint64_t channels = 0x00ff00ff00ff00ffu;
-    std::uint64_t d;
-    std::memcpy (&d, static_cast<const void*> (pair), sizeof (d));
-    const auto s = (std::uint64_t) src.getNativeARGB() * 0x0000000100000001u;
-    const auto keep = (std::uint64_t) (256u - src.getAlpha());
-    const auto evenBytes = (s & channels) + ((((d & channels) * keep) >> 8) & channels);
-    const auto oddBytes = ((s >> 8) & channels) + (((((d >> 8) & channels) * keep) >> 8) & channels);
-    const auto result = evenBytes | (oddBytes << 8);
-    std::memcpy (static_cast<void*> (pair), &result, sizeof (result));
+using Pixels = std::uint32_t __attribute__ ((vector_size (16)));
+using Lanes = std::uint16_t __attribute__ ((vector_size (16))); // each pixel's channels, two to a 32-bit pixel
+
+inline Pixels load (const juce::PixelARGB* first) noexcept
+{
+    Pixels pixels;
+    std::memcpy (&pixels, static_cast<const void*> (first), sizeof (pixels));
+    return pixels;
+}
+
+inline void store (juce::PixelARGB* first, Pixels pixels) noexcept
+{
+    std::memcpy (static_cast<void*> (first), &pixels, sizeof (pixels));
+}
+
+/** Two pixels of one row and the two below them. */
+inline Pixels loadSquare (const juce::PixelARGB* top, const juce::PixelARGB* bottom) noexcept
+{
+    using Pairs = std::uint64_t __attribute__ ((vector_size (16)));
+    std::uint64_t upper, lower;
+    std::memcpy (&upper, static_cast<const void*> (top), sizeof (upper));
+    std::memcpy (&lower, static_cast<const void*> (bottom), sizeof (lower));
+    return (Pixels) Pairs { upper, lower };
+}
+
+inline void storeSquare (juce::PixelARGB* top, juce::PixelARGB* bottom, Pixels pixels) noexcept
+{
+    std::memcpy (static_cast<void*> (top), &pixels, sizeof (std::uint64_t));
+    std::memcpy (static_cast<void*> (bottom), reinterpret_cast<const char*> (&pixels) + sizeof (std::uint64_t), sizeof (std::uint64_t));
+}
+
+inline Pixels all (juce::PixelARGB colour) noexcept
+{
+    const auto argb = colour.getNativeARGB();
+    return Pixels { argb, argb, argb, argb };
+}
+
+/** A factor per pixel from 0 to 256, in both of its 16-bit lanes. */
+inline Lanes factors (Pixels perPixel) noexcept { return (Lanes) (perPixel | (perPixel << 16)); }
+
+/** Every channel times its pixel's factor, over 256. */
+inline Pixels scaled (Pixels pixels, Lanes byFactors) noexcept
+{
+    const auto evenBytes = ((Lanes) (pixels & 0x00ff00ffu) * byFactors) >> 8;
+    const auto oddBytes = ((Lanes) ((pixels >> 8) & 0x00ff00ffu) * byFactors) >> 8;
+    return (Pixels) evenBytes | ((Pixels) oddBytes << 8);
+}
+
+/** Premultiplied src laid over dest, pixel by pixel. */
+inline Pixels layOver (Pixels dest, Pixels src) noexcept
+{
+    return src + scaled (dest, factors (256u - (src >> 24)));
+}
 }

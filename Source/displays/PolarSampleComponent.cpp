@@ -17,6 +17,8 @@ PolarSampleComponent::PolarSampleComponent()
 {
     points.reserve (numSamples);
     webCandidates.reserve (numSamples / 4);
+    webX.reserve (numSamples / 4);
+    webY.reserve (numSamples / 4);
 
     PillButtonLookAndFeel::styleToggle (partyButton);
     partyButton.setLookAndFeel (&pillLookAndFeel);
@@ -231,49 +233,55 @@ void PolarSampleComponent::paintWeb (float radius)
     // Every fourth dot away from the centre takes part.
     auto& candidates = webCandidates;
     candidates.clear();
+    webX.clear();
+    webY.clear();
     for (size_t i = 0; i < points.size(); i += 4)
         if (points[i].radius > 0.05f * radius)
+        {
             candidates.push_back (&points[i]);
+            webX.push_back (points[i].x);
+            webY.push_back (points[i].y);
+        }
 
     web.begin (getWidth(), getHeight(), collectedAt);
     const auto reach = 0.8f * radius;
 
     // Recent candidates reach out to every later one nearby, fading with
-    // age: the web's lines, found twice, once to count them and once to
-    // draw their share.
-    const auto forEachLine = [&] (auto&& line)
+    // age: the web's lines. Thousands of pairs are tried per frame and
+    // about half are near, so the search stores and counts each pair
+    // without a branch; then only the share drawn is weighed.
+    const auto count = candidates.size();
+    webPairs.resize (juce::jmax (webPairs.size(), count * count / 2 + 1));
+    size_t found = 0;
+    juce::int64 cells = 0;
+    for (size_t i = 0; i < count; ++i)
     {
-        for (size_t i = 0; i < candidates.size(); ++i)
+        if (candidates[i]->age >= 91)
+            continue;
+
+        const auto ax = webX[i], ay = webY[i];
+        for (size_t j = i + 1; j < count; ++j)
         {
-            const auto& a = *candidates[i];
-            if (a.age >= 91)
-                continue;
-
-            for (size_t j = i + 1; j < candidates.size(); ++j)
-            {
-                const auto& b = *candidates[j];
-                const auto dx = b.x - a.x;
-                const auto dy = b.y - a.y;
-                if (std::abs (dx) > reach || std::abs (dy) > reach)
-                    continue;
-
-                const auto squared = dx * dx + dy * dy;
-                if (squared < reach * reach)
-                    line (a, b, squared);
-            }
+            const auto dx = webX[j] - ax, dy = webY[j] - ay;
+            const auto isNear = dx * dx + dy * dy < reach * reach;
+            static_assert (numSamples / 4 <= 65536, "candidates are indexed in 16 bits");
+            webPairs[found] = { (juce::uint16) i, (juce::uint16) j };
+            found += isNear ? 1 : 0;
+            cells += isNear ? WebLines::cellsAlong (dx, dy) : 0;
         }
-    };
+    }
+    web.count (cells);
 
-    forEachLine ([&] (const PointData& a, const PointData& b, float)
-                 { web.count ({ a.x, a.y }, { b.x, b.y }); });
-    forEachLine ([&] (const PointData& a, const PointData& b, float squared)
-                 {
-                     if (! web.takesNext())
-                         return;
-
-                     const auto alpha = (1.0f - std::sqrt (squared) / reach) * fadeOf (a.age) * 0.45f;
-                     const auto outerFlipped = a.radius > b.radius ? a.flipped : b.flipped;
-                     web.add ({ a.x, a.y }, { b.x, b.y }, outerFlipped ? 1 : 0, alpha); });
+    const auto share = web.share();
+    for (auto k = share.first; k < found; k += share.stride)
+    {
+        const auto& a = *candidates[webPairs[k].first];
+        const auto& b = *candidates[webPairs[k].second];
+        const auto dx = b.x - a.x, dy = b.y - a.y;
+        const auto alpha = (1.0f - std::sqrt (dx * dx + dy * dy) / reach) * fadeOf (a.age) * 0.45f;
+        const auto outerFlipped = a.radius > b.radius ? a.flipped : b.flipped;
+        web.add ({ a.x, a.y }, { b.x, b.y }, outerFlipped ? 1 : 0, alpha);
+    }
     web.paintInto (dots, Palette::violet.getPixelARGB(), Palette::magenta.getPixelARGB());
 }
 

@@ -121,6 +121,14 @@ private:
     std::vector<PointData> points;
     bool frameDrawn = false; // by the timer, for the paint it asks for
     std::vector<const PointData*> webCandidates;
+    std::vector<float> webX, webY; // the candidates' positions, side by side
+
+    /** Two web candidates near enough for a line, by index. */
+    struct WebPair
+    {
+        juce::uint16 first, second;
+    };
+    std::vector<WebPair> webPairs;
 
     PillButtonLookAndFeel pillLookAndFeel;
     bool partyMode = false;

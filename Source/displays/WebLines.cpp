@@ -7,13 +7,12 @@
 
 namespace
 {
-// Sums are kept in 1/4096ths of alpha; the ink tables read them in 1/256ths,
-// all 4096 of which a 16-bit sum can reach.
+// Sums are kept in 1/4096ths of alpha; the ink tables read them in 1/256ths.
+// Past 6.3 the ink is 1 - exp (-sum) = 255/255, so the tables stop at 8.
 constexpr float sumScale = 4096.0f;
 constexpr int tableShift = 4;
 
-// Pixels per cell along each axis.
-constexpr int cellSize = 2;
+size_t inkIndex (juce::uint16 sum) { return (size_t) juce::jmin (sum >> tableShift, WebLines::inkLevels - 1); }
 
 // Positions along a line are walked in 1/65536ths of a cell.
 constexpr juce::int64 unit = 65536;
@@ -49,31 +48,23 @@ void WebLines::begin (int imageWidth, int imageHeight, juce::uint32 frameNumber)
 
     lines.clear();
     totalCells = takenCells = 0;
-    nextLine = stride = 0;
     touched = {};
 }
 
 int WebLines::cellsOf (juce::Point<float> from, juce::Point<float> to)
 {
-    const auto length = juce::jmax (std::abs (to.x - from.x), std::abs (to.y - from.y)) / (float) cellSize;
-    if (! (length < 1.0e6f) || ! std::isfinite (from.x) || ! std::isfinite (from.y))
+    const auto dx = to.x - from.x, dy = to.y - from.y;
+    if (! (juce::jmax (std::abs (dx), std::abs (dy)) < 1.0e6f) || ! std::isfinite (from.x) || ! std::isfinite (from.y))
         return 0;
-    return (int) length + 1;
+    return cellsAlong (dx, dy);
 }
 
-void WebLines::count (juce::Point<float> from, juce::Point<float> to)
-{
-    totalCells += cellsOf (from, to);
-}
-
-bool WebLines::takesNext()
+WebLines::Share WebLines::share() const
 {
     // An even share of the lines when there are too many, starting at a
     // different line each frame.
-    if (stride == 0)
-        stride = (size_t) juce::jmax ((juce::int64) 1, (totalCells + budget - 1) / budget);
-
-    return nextLine++ % stride == frame % stride;
+    const auto stride = juce::jmax ((juce::int64) 1, (totalCells + budget - 1) / budget);
+    return { (size_t) ((juce::int64) frame % stride), (size_t) stride };
 }
 
 void WebLines::add (juce::Point<float> from, juce::Point<float> to, int colour, float alpha)
@@ -193,8 +184,16 @@ void WebLines::paintInto (DotCanvas& canvas, juce::PixelARGB colour0, juce::Pixe
     prepareInks (colour0, colour1);
 
     // Each cell inks its 2 x 2 pixels and is cleared for the next frame;
-    // a pair of sums is read and cleared as one word.
+    // two neighbouring cells are read, cleared and inked together.
     static_assert (cellSize == 2);
+    const auto inkOf = [this] (const juce::uint16* cell)
+    {
+        auto ink = inks[0][inkIndex (cell[0])];
+        if (cell[1] != 0)
+            layOver (ink, inks[1][inkIndex (cell[1])]);
+        return ink;
+    };
+
     const auto pixels = (touched * cellSize).getIntersection ({ canvas.getWidth(), canvas.getHeight() });
     const auto columns = pixels.getWidth();
     for (auto y = pixels.getY(); y < pixels.getBottom(); y += cellSize)
@@ -204,33 +203,44 @@ void WebLines::paintInto (DotCanvas& canvas, juce::PixelARGB colour0, juce::Pixe
         auto* row1 = y + 1 < pixels.getBottom() ? canvas.row (y + 1) + pixels.getX() : nullptr;
 
         auto inkedFrom = columns, inkedTo = 0;
-        for (auto x = 0; x < columns; x += cellSize, cells += 2)
+        const auto inkAt = [&] (int x, juce::PixelARGB first, juce::PixelARGB second)
         {
-            juce::uint32 both;
-            std::memcpy (&both, cells, sizeof (both));
-            if (both == 0)
+            inkedFrom = juce::jmin (inkedFrom, x);
+            inkedTo = x + 2 * cellSize;
+
+            if (x + 2 * cellSize <= columns && row1 != nullptr)
+            {
+                const FourPixels::Pixels four { first.getNativeARGB(), first.getNativeARGB(), second.getNativeARGB(), second.getNativeARGB() };
+                FourPixels::store (row0 + x, FourPixels::layOver (FourPixels::load (row0 + x), four));
+                FourPixels::store (row1 + x, FourPixels::layOver (FourPixels::load (row1 + x), four));
+                return;
+            }
+
+            // The view's last columns or row: its cells are cut.
+            for (auto* pixelRow : { row0, row1 })
+                if (pixelRow != nullptr)
+                    for (auto column = x; column < juce::jmin (x + 2 * cellSize, columns); ++column)
+                        layOver (pixelRow[column], column < x + cellSize ? first : second);
+        };
+
+        // Both colours' sums of two cells at a time, then of the last one
+        // if it is alone.
+        auto x = 0;
+        for (; x + cellSize < columns; x += 2 * cellSize, cells += 4)
+        {
+            std::uint64_t four;
+            std::memcpy (&four, cells, sizeof (four));
+            if (four == 0)
                 continue;
 
-            inkedFrom = juce::jmin (inkedFrom, x);
-            inkedTo = x + cellSize;
+            inkAt (x, inkOf (cells), inkOf (cells + 2));
+            std::memset (cells, 0, sizeof (four));
+        }
 
-            auto ink = inks[0][(size_t) (cells[0] >> tableShift)];
-            if (cells[1] != 0)
-                layOver (ink, inks[1][(size_t) (cells[1] >> tableShift)]);
-            std::memset (cells, 0, sizeof (both));
-
-            if (x + 1 < columns)
-            {
-                layOverTwo (row0 + x, ink);
-                if (row1 != nullptr)
-                    layOverTwo (row1 + x, ink);
-            }
-            else
-            {
-                layOver (row0[x], ink);
-                if (row1 != nullptr)
-                    layOver (row1[x], ink);
-            }
+        if (x < columns && (cells[0] | cells[1]) != 0)
+        {
+            inkAt (x, inkOf (cells), {});
+            cells[0] = cells[1] = 0;
         }
 
         // Only the row's inked stretch, so the canvas shows no more of it.

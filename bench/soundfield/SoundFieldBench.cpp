@@ -358,9 +358,10 @@ void webAsSums (benchmark::State& state)
                    web.begin (923, 486, 0);
                    for (const auto& line : layers().web)
                        web.count (line.getStart(), line.getEnd());
-                   for (const auto& line : layers().web)
-                       if (web.takesNext())
-                           web.add (line.getStart(), line.getEnd(), 0, 0.2f);
+                   const auto& lines = layers().web;
+                   const auto share = web.share();
+                   for (auto i = share.first; i < lines.size(); i += share.stride)
+                       web.add (lines[i].getStart(), lines[i].getEnd(), 0, 0.2f);
                    web.paintInto (canvas, juce::Colour (0xFF5B15B6).getPixelARGB(), juce::Colour (0xFFC315FF).getPixelARGB());
                    canvas.end (g); });
 }

@@ -95,9 +95,9 @@ juce::Image drawWeb (WebLines& web, const std::vector<Line>& lines, juce::uint32
                                  web.begin (121, 101, frame);
                                  for (const auto& line : lines)
                                      web.count (line.from, line.to);
-                                 for (const auto& line : lines)
-                                     if (web.takesNext())
-                                         web.add (line.from, line.to, line.colour.getRed() > 150 ? 1 : 0, line.colour.getFloatAlpha());
+                                 const auto share = web.share();
+                                 for (auto i = share.first; i < lines.size(); i += share.stride)
+                                     web.add (lines[i].from, lines[i].to, lines[i].colour.getRed() > 150 ? 1 : 0, lines[i].colour.getFloatAlpha());
                                  web.paintInto (canvas, juce::Colour (0xFF5B15B6).getPixelARGB(), juce::Colour (0xFFC315FF).getPixelARGB());
                                  canvas.end (g); });
 }
