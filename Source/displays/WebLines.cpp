@@ -186,12 +186,14 @@ void WebLines::paintInto (DotCanvas& canvas, juce::PixelARGB colour0, juce::Pixe
     // Each cell inks its 2 x 2 pixels and is cleared for the next frame;
     // two neighbouring cells are read, cleared and inked together.
     static_assert (cellSize == 2);
-    const auto inkOf = [this] (const juce::uint16* cell)
+    // The ink of two neighbouring cells, each over its two columns:
+    // colour 1's laid over colour 0's (an ink of nothing where its sum is 0).
+    const auto inksOf = [this] (const juce::uint16* cells, bool both)
     {
-        auto ink = inks[0][inkIndex (cell[0])];
-        if (cell[1] != 0)
-            layOver (ink, inks[1][inkIndex (cell[1])]);
-        return ink;
+        const auto ink = [this] (int colour, juce::uint16 sum) { return inks[(size_t) colour][inkIndex (sum)].getNativeARGB(); };
+        const auto under0 = ink (0, cells[0]), over0 = ink (1, cells[1]);
+        const auto under1 = both ? ink (0, cells[2]) : 0u, over1 = both ? ink (1, cells[3]) : 0u;
+        return FourPixels::layOver (FourPixels::Pixels { under0, under0, under1, under1 }, FourPixels::Pixels { over0, over0, over1, over1 });
     };
 
     const auto pixels = (touched * cellSize).getIntersection ({ canvas.getWidth(), canvas.getHeight() });
@@ -203,24 +205,25 @@ void WebLines::paintInto (DotCanvas& canvas, juce::PixelARGB colour0, juce::Pixe
         auto* row1 = y + 1 < pixels.getBottom() ? canvas.row (y + 1) + pixels.getX() : nullptr;
 
         auto inkedFrom = columns, inkedTo = 0;
-        const auto inkAt = [&] (int x, juce::PixelARGB first, juce::PixelARGB second)
+        const auto inkAt = [&] (int x, FourPixels::Pixels four)
         {
             inkedFrom = juce::jmin (inkedFrom, x);
             inkedTo = x + 2 * cellSize;
 
             if (x + 2 * cellSize <= columns && row1 != nullptr)
             {
-                const FourPixels::Pixels four { first.getNativeARGB(), first.getNativeARGB(), second.getNativeARGB(), second.getNativeARGB() };
                 FourPixels::store (row0 + x, FourPixels::layOver (FourPixels::load (row0 + x), four));
                 FourPixels::store (row1 + x, FourPixels::layOver (FourPixels::load (row1 + x), four));
                 return;
             }
 
             // The view's last columns or row: its cells are cut.
+            juce::PixelARGB cut[4];
+            FourPixels::store (cut, four);
             for (auto* pixelRow : { row0, row1 })
                 if (pixelRow != nullptr)
                     for (auto column = x; column < juce::jmin (x + 2 * cellSize, columns); ++column)
-                        layOver (pixelRow[column], column < x + cellSize ? first : second);
+                        layOver (pixelRow[column], cut[column - x]);
         };
 
         // Both colours' sums of two cells at a time, then of the last one
@@ -233,13 +236,13 @@ void WebLines::paintInto (DotCanvas& canvas, juce::PixelARGB colour0, juce::Pixe
             if (four == 0)
                 continue;
 
-            inkAt (x, inkOf (cells), inkOf (cells + 2));
+            inkAt (x, inksOf (cells, true));
             std::memset (cells, 0, sizeof (four));
         }
 
         if (x < columns && (cells[0] | cells[1]) != 0)
         {
-            inkAt (x, inkOf (cells), {});
+            inkAt (x, inksOf (cells, false));
             cells[0] = cells[1] = 0;
         }
 
