@@ -42,22 +42,6 @@ inline void store (juce::PixelARGB* first, Pixels pixels) noexcept
     std::memcpy (static_cast<void*> (first), &pixels, sizeof (pixels));
 }
 
-/** Two pixels of one row and the two below them. */
-inline Pixels loadSquare (const juce::PixelARGB* top, const juce::PixelARGB* bottom) noexcept
-{
-    using Pairs = std::uint64_t __attribute__ ((vector_size (16)));
-    std::uint64_t upper, lower;
-    std::memcpy (&upper, static_cast<const void*> (top), sizeof (upper));
-    std::memcpy (&lower, static_cast<const void*> (bottom), sizeof (lower));
-    return (Pixels) Pairs { upper, lower };
-}
-
-inline void storeSquare (juce::PixelARGB* top, juce::PixelARGB* bottom, Pixels pixels) noexcept
-{
-    std::memcpy (static_cast<void*> (top), &pixels, sizeof (std::uint64_t));
-    std::memcpy (static_cast<void*> (bottom), reinterpret_cast<const char*> (&pixels) + sizeof (std::uint64_t), sizeof (std::uint64_t));
-}
-
 inline Pixels all (juce::PixelARGB colour) noexcept
 {
     const auto argb = colour.getNativeARGB();
