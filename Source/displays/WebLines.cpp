@@ -8,11 +8,13 @@
 namespace
 {
 // Sums are kept in 1/4096ths of alpha; the ink tables read them in 1/256ths.
-// Past 6.3 the ink is 1 - exp (-sum) = 255/255, so the tables stop at 8.
+// Past 6.3 the ink is 1 - exp (-sum) = 255/255, so the sums stop at 8,
+// where the tables do.
 constexpr float sumScale = 4096.0f;
 constexpr int tableShift = 4;
+constexpr juce::uint32 largestSum = (WebLines::inkLevels << tableShift) - 1;
 
-size_t inkIndex (juce::uint16 sum) { return (size_t) juce::jmin (sum >> tableShift, WebLines::inkLevels - 1); }
+size_t inkIndex (juce::uint16 sum) { return (size_t) (sum >> tableShift); }
 
 // Positions along a line are walked in 1/65536ths of a cell.
 constexpr juce::int64 unit = 65536;
@@ -130,7 +132,7 @@ void WebLines::sum (const Line& line, float strength)
     // Coverage per step of a line this thin is its thickness over the
     // cosine of its slope: the area it crosses there, in cells.
     const auto area = strength * line.alpha * thickness / (float) cellSize * std::sqrt (1.0f + gradient * gradient);
-    const auto weight = (juce::uint32) juce::jmin (area * sumScale, 65535.0f);
+    const auto weight = (juce::uint32) juce::jmin (area * sumScale, (float) largestSum);
     const auto majorStride = isSteep ? (size_t) width : 1;
     const auto minorStride = isSteep ? 1 : (size_t) width;
     auto* cell = sums.data() + line.colour;
@@ -142,8 +144,8 @@ void WebLines::sum (const Line& line, float strength)
         const auto upperAmount = (weight * (juce::uint32) ((minor >> 8) & 255)) >> 8;
         auto& low = cell[2 * (m * majorStride + lower * minorStride)];
         auto& high = cell[2 * (m * majorStride + (lower + 1) * minorStride)];
-        low = (juce::uint16) juce::jmin (65535u, (juce::uint32) low + weight - upperAmount);
-        high = (juce::uint16) juce::jmin (65535u, (juce::uint32) high + upperAmount);
+        low = (juce::uint16) juce::jmin (largestSum, (juce::uint32) low + weight - upperAmount);
+        high = (juce::uint16) juce::jmin (largestSum, (juce::uint32) high + upperAmount);
     }
 
     const auto majorLow = first + (int) begin, majorHigh = first + (int) end;
