@@ -1,5 +1,7 @@
 #include "CanvasLines.h"
 
+#include "PixelOver.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -52,6 +54,46 @@ namespace
 
         std::uint64_t lanes, keep;
     };
+
+    /** Four rows across a steep line at once, one per vector lane, each
+        drawn as Ink draws one step: row i starts at firstRow + i * stride,
+        and the line's top edge crosses it at top + i * step, its bottom
+        edge width further on, in 65536ths of a pixel. The slots pixels
+        from each row's top pixel on must lie in the image. */
+    void drawFourRows (juce::PixelARGB* firstRow, size_t stride, std::int32_t top, std::int32_t step, std::int32_t width, int slots, FourPixels::Pixels colour)
+    {
+        using Pixels = FourPixels::Pixels;
+        using Signed = std::int32_t __attribute__ ((vector_size (16)));
+        constexpr std::int32_t one = 1 << 16;
+
+        // As Ink::overPart: each edge pixel's level of 255, and a factor
+        // of level + 1, or 0 when the level rounds to nothing.
+        const auto factorsOf = [] (Signed covered)
+        {
+            const auto levels = ((covered << 8) - covered + 32768) >> 16;
+            return (Pixels) (levels + 1) & (Pixels) (levels != 0);
+        };
+
+        const auto tops = Signed { 0, 1, 2, 3 } * step + top;
+        const auto bottoms = tops + width;
+        const auto topPixels = tops >> 16;
+        const auto lasts = (bottoms >> 16) - topPixels;
+        const auto topFactors = factorsOf (one - (tops & (one - 1)));
+        const auto bottomFactors = factorsOf (bottoms & (one - 1));
+
+        juce::PixelARGB* const firsts[] { firstRow + topPixels[0], firstRow + stride + topPixels[1], firstRow + 2 * stride + topPixels[2], firstRow + 3 * stride + topPixels[3] };
+        for (auto slot = 0; slot < slots; ++slot)
+        {
+            const auto factors = slot == 0 ? topFactors : (((Pixels) (slot < lasts) & 256u) | ((Pixels) (slot == lasts) & bottomFactors));
+            const Pixels below { firsts[0][slot].getNativeARGB(), firsts[1][slot].getNativeARGB(), firsts[2][slot].getNativeARGB(), firsts[3][slot].getNativeARGB() };
+            const auto laid = FourPixels::layOver (below, FourPixels::scaled (colour, FourPixels::factors (factors)));
+            for (size_t i = 0; i < 4; ++i)
+            {
+                const auto argb = laid[i];
+                std::memcpy (static_cast<void*> (firsts[i] + slot), &argb, sizeof (argb));
+            }
+        }
+    }
 }
 
 void draw (DotCanvas& canvas, juce::Point<float> from, juce::Point<float> to, float thickness, juce::PixelARGB colour)
@@ -104,8 +146,44 @@ void draw (DotCanvas& canvas, juce::Point<float> from, juce::Point<float> to, fl
     const auto fraction = [] (std::int64_t position)
     { return position & (one - 1); };
 
+    const auto noteDrawn = [&] (int m, std::int64_t lineCentre)
+    {
+        if (firstDrawn < 0)
+        {
+            firstDrawn = m;
+            firstTop = lineCentre - half;
+            firstBottom = lineCentre + half;
+        }
+        lastDrawn = m;
+        lastTop = lineCentre - half;
+        lastBottom = lineCentre + half;
+    };
+
+    // Across a steep line at least a pixel wide, each row's pixels are
+    // neighbours; four rows wholly inside are drawn at once.
+    const auto width = 2 * half;
+    const auto slots = (int) ((width + one - 1) >> 16) + 1; // pixels a row can touch
+    const auto fourRowsFit = [&] (std::int64_t top)
+    {
+        const auto lowestTop = top + juce::jmin ((std::int64_t) 0, 3 * step);
+        const auto highestTop = top + juce::jmax ((std::int64_t) 0, 3 * step);
+        return lowestTop >= 0 && highestTop + width < end && (int) (highestTop >> 16) + slots <= minorSize;
+    };
+    const auto colours = FourPixels::all (colour);
+
     for (auto m = first; m <= last; ++m, centre += step)
     {
+        if (steep && width >= one && m + 3 <= last && fourRowsFit (centre - half))
+        {
+            drawFourRows (origin + (size_t) m * majorStep, majorStep, (std::int32_t) (centre - half), (std::int32_t) step, (std::int32_t) width, slots, colours);
+
+            noteDrawn (m, centre);
+            m += 3;
+            centre += 3 * step;
+            noteDrawn (m, centre);
+            continue;
+        }
+
         const auto top = centre - half, bottom = centre + half;
         auto* const line = origin + (size_t) m * majorStep;
 
@@ -144,15 +222,7 @@ void draw (DotCanvas& canvas, juce::Point<float> from, juce::Point<float> to, fl
             }
         }
 
-        if (firstDrawn < 0)
-        {
-            firstDrawn = m;
-            firstTop = top;
-            firstBottom = bottom;
-        }
-        lastDrawn = m;
-        lastTop = top;
-        lastBottom = bottom;
+        noteDrawn (m, centre);
     }
 
     if (firstDrawn < 0)
