@@ -55,12 +55,13 @@ namespace
         std::uint64_t lanes, keep;
     };
 
-    /** Four rows across a steep line at once, one per vector lane, each
-        drawn as Ink draws one step: row i starts at firstRow + i * stride,
-        and the line's top edge crosses it at top + i * step, its bottom
-        edge width further on, in 65536ths of a pixel. The slots pixels
-        from each row's top pixel on must lie in the image. */
-    void drawFourRows (juce::PixelARGB* firstRow, size_t stride, std::int32_t top, std::int32_t step, std::int32_t width, int slots, FourPixels::Pixels colour)
+    /** Four steps along a line at once, one per vector lane, each drawn
+        as Ink draws one: step i's pixels across the line start at
+        first + i * majorStep and lie minorStep apart; the line's top edge
+        crosses them at top + i * step, its bottom edge width further on,
+        in 65536ths of a pixel. The slots pixels from each step's top pixel
+        on must lie in the image. */
+    void drawFourSteps (juce::PixelARGB* first, size_t majorStep, size_t minorStep, std::int32_t top, std::int32_t step, std::int32_t width, int slots, FourPixels::Pixels colour)
     {
         using Pixels = FourPixels::Pixels;
         using Signed = std::int32_t __attribute__ ((vector_size (16)));
@@ -81,16 +82,20 @@ namespace
         const auto topFactors = factorsOf (one - (tops & (one - 1)));
         const auto bottomFactors = factorsOf (bottoms & (one - 1));
 
-        juce::PixelARGB* const firsts[] { firstRow + topPixels[0], firstRow + stride + topPixels[1], firstRow + 2 * stride + topPixels[2], firstRow + 3 * stride + topPixels[3] };
+        juce::PixelARGB* pixels[4];
+        for (size_t i = 0; i < 4; ++i)
+            pixels[i] = first + i * majorStep + (size_t) topPixels[i] * minorStep;
+
         for (auto slot = 0; slot < slots; ++slot)
         {
             const auto factors = slot == 0 ? topFactors : (((Pixels) (slot < lasts) & 256u) | ((Pixels) (slot == lasts) & bottomFactors));
-            const Pixels below { firsts[0][slot].getNativeARGB(), firsts[1][slot].getNativeARGB(), firsts[2][slot].getNativeARGB(), firsts[3][slot].getNativeARGB() };
+            const Pixels below { pixels[0]->getNativeARGB(), pixels[1]->getNativeARGB(), pixels[2]->getNativeARGB(), pixels[3]->getNativeARGB() };
             const auto laid = FourPixels::layOver (below, FourPixels::scaled (colour, FourPixels::factors (factors)));
             for (size_t i = 0; i < 4; ++i)
             {
                 const auto argb = laid[i];
-                std::memcpy (static_cast<void*> (firsts[i] + slot), &argb, sizeof (argb));
+                std::memcpy (static_cast<void*> (pixels[i]), &argb, sizeof (argb));
+                pixels[i] += minorStep;
             }
         }
     }
@@ -159,11 +164,11 @@ void draw (DotCanvas& canvas, juce::Point<float> from, juce::Point<float> to, fl
         lastBottom = lineCentre + half;
     };
 
-    // Across a steep line at least a pixel wide, each row's pixels are
-    // neighbours; four rows wholly inside are drawn at once.
+    // Along a line at least a pixel wide, four steps wholly inside are
+    // drawn at once.
     const auto width = 2 * half;
-    const auto slots = (int) ((width + one - 1) >> 16) + 1; // pixels a row can touch
-    const auto fourRowsFit = [&] (std::int64_t top)
+    const auto slots = (int) ((width + one - 1) >> 16) + 1; // pixels a step can touch
+    const auto fourStepsFit = [&] (std::int64_t top)
     {
         const auto lowestTop = top + juce::jmin ((std::int64_t) 0, 3 * step);
         const auto highestTop = top + juce::jmax ((std::int64_t) 0, 3 * step);
@@ -173,9 +178,9 @@ void draw (DotCanvas& canvas, juce::Point<float> from, juce::Point<float> to, fl
 
     for (auto m = first; m <= last; ++m, centre += step)
     {
-        if (steep && width >= one && m + 3 <= last && fourRowsFit (centre - half))
+        if (width >= one && m + 3 <= last && fourStepsFit (centre - half))
         {
-            drawFourRows (origin + (size_t) m * majorStep, majorStep, (std::int32_t) (centre - half), (std::int32_t) step, (std::int32_t) width, slots, colours);
+            drawFourSteps (origin + (size_t) m * majorStep, majorStep, minorStep, (std::int32_t) (centre - half), (std::int32_t) step, (std::int32_t) width, slots, colours);
 
             noteDrawn (m, centre);
             m += 3;

@@ -69,34 +69,40 @@ TEST (CanvasLines, LookLikeTheFrameworksLines)
     }
 }
 
-TEST (CanvasLines, SteepLinesDrawTheSameRowsWhereverTheyLie)
+TEST (CanvasLines, DrawTheSamePixelsWhereverTheyLie)
 {
-    // Rows across a steep line are drawn four at a time where the pixels
-    // after each row's first fit in the image, one by one close to its
-    // right edge. Lines at a few distances from that edge give the same
-    // pixels as the same lines far from it.
-    for (const auto thickness : { 1.0f, 1.5f, 4.0f })
-        for (const auto lean : { -0.02f, 0.0f, 0.015f })
-            for (const auto gap : { 0.2f, 0.9f, 1.6f })
-            {
-                SCOPED_TRACE (juce::String (thickness) + ", " + juce::String (lean) + ", " + juce::String (gap));
-                const auto drawnIn = [&] (int width)
+    // Four steps along a line are drawn at once where the pixels after
+    // each step's first fit in the image, one by one close to its far edge
+    // across the line. Lines at a few distances from that edge give the
+    // same pixels as the same lines far from it: steep lines near the
+    // right edge, flat ones near the bottom.
+    for (const auto steep : { true, false })
+        for (const auto thickness : { 1.0f, 1.5f, 4.0f })
+            for (const auto lean : { -0.02f, 0.0f, 0.015f })
+                for (const auto gap : { 0.2f, 0.9f, 1.6f })
                 {
-                    DotCanvas canvas (1.0f);
-                    return ImageProbe::draw (width, 90, [&] (juce::Graphics& g)
-                                             {
-                                                 canvas.begin (width, 90);
-                                                 const juce::Point<float> bottom { 20.0f - gap - thickness / 2, 85.2f };
-                                                 CanvasLines::draw (canvas, bottom, bottom + juce::Point<float> { 80.0f * lean, -80.0f }, thickness, juce::Colour (0xC05B15B6).getPixelARGB());
-                                                 canvas.end (g); });
-                };
+                    SCOPED_TRACE (juce::String (steep ? "steep " : "flat ") + juce::String (thickness) + ", " + juce::String (lean) + ", " + juce::String (gap));
+                    // Across the line, the near edge is 20 pixels away; along it, 90.
+                    const auto across = 20.0f - gap - thickness / 2;
+                    const auto place = [steep] (float along, float acrossAt)
+                    { return steep ? juce::Point<float> { acrossAt, along } : juce::Point<float> { along, acrossAt }; };
+                    const auto drawnIn = [&] (int acrossSize)
+                    {
+                        const auto width = steep ? acrossSize : 90, height = steep ? 90 : acrossSize;
+                        DotCanvas canvas (1.0f);
+                        return ImageProbe::draw (width, height, [&] (juce::Graphics& g)
+                                                 {
+                                                     canvas.begin (width, height);
+                                                     CanvasLines::draw (canvas, place (85.2f, across), place (5.2f, across + 80.0f * lean), thickness, juce::Colour (0xC05B15B6).getPixelARGB());
+                                                     canvas.end (g); });
+                    };
 
-                const auto nearEdge = drawnIn (20), farFromIt = drawnIn (36);
-                ASSERT_TRUE (ImageProbe::inkBounds (nearEdge, nearEdge.getBounds()).has_value());
-                for (int y = 0; y < 90; ++y)
-                    for (int x = 0; x < 20; ++x)
-                        ASSERT_EQ (nearEdge.getPixelAt (x, y).getARGB(), farFromIt.getPixelAt (x, y).getARGB()) << x << ", " << y;
-            }
+                    const auto nearEdge = drawnIn (20), farFromIt = drawnIn (36);
+                    ASSERT_TRUE (ImageProbe::inkBounds (nearEdge, nearEdge.getBounds()).has_value());
+                    for (int y = 0; y < nearEdge.getHeight(); ++y)
+                        for (int x = 0; x < nearEdge.getWidth(); ++x)
+                            ASSERT_EQ (nearEdge.getPixelAt (x, y).getARGB(), farFromIt.getPixelAt (x, y).getARGB()) << x << ", " << y;
+                }
 }
 
 namespace
