@@ -54,6 +54,7 @@ void DotCanvas::begin (int width, int height)
     }
 
     pixels.emplace (image, juce::Image::BitmapData::readWrite);
+    rowPixels = pixels->lineStride / pixels->pixelStride;
 
     const auto hasFloor = floor.getBounds() == image.getBounds();
     std::optional<juce::Image::BitmapData> floorPixels;

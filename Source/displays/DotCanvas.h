@@ -82,7 +82,7 @@ public:
     /** For other layers drawn straight into the image between begin() and
         end(): a row's pixels, and the area they changed. */
     juce::PixelARGB* row (int y) { return reinterpret_cast<juce::PixelARGB*> (pixels->getLinePointer (y)); }
-    int pixelsPerRow() const { return pixels->lineStride / pixels->pixelStride; }
+    int pixelsPerRow() const { return rowPixels; }
     int getWidth() const { return image.getWidth(); }
     int getHeight() const { return image.getHeight(); }
     void markDirty (int x, int y, int width, int height);
@@ -97,6 +97,7 @@ private:
 
     juce::Image image, imageAsRgb;
     std::optional<juce::Image::BitmapData> pixels;
+    int rowPixels = 0; // pixels from one row to the next, found once per frame rather than per dot
     juce::Image floor;
     bool wholeImageStale = true; // to erase whole, as the floor changed
 
