@@ -192,7 +192,8 @@ void WebLines::paintInto (DotCanvas& canvas, juce::PixelARGB colour0, juce::Pixe
     // colour 1's laid over colour 0's (an ink of nothing where its sum is 0).
     const auto inksOf = [this] (const juce::uint16* cells, bool both)
     {
-        const auto ink = [this] (int colour, juce::uint16 sum) { return inks[(size_t) colour][inkIndex (sum)].getNativeARGB(); };
+        const auto ink = [this] (int colour, juce::uint16 sum)
+        { return inks[(size_t) colour][inkIndex (sum)].getNativeARGB(); };
         const auto under0 = ink (0, cells[0]), over0 = ink (1, cells[1]);
         const auto under1 = both ? ink (0, cells[2]) : 0u, over1 = both ? ink (1, cells[3]) : 0u;
         return FourPixels::layOver (FourPixels::Pixels { under0, under0, under1, under1 }, FourPixels::Pixels { over0, over0, over1, over1 });
