@@ -264,7 +264,6 @@ void PolarSampleComponent::paintWeb (float radius)
         {
             const auto dx = webX[j] - ax, dy = webY[j] - ay;
             const auto isNear = dx * dx + dy * dy < reach * reach;
-            static_assert (numSamples / 4 <= 65536, "candidates are indexed in 16 bits");
             webPairs[found] = { (juce::uint16) i, (juce::uint16) j };
             found += isNear ? 1 : 0;
             cells += isNear ? WebLines::cellsAlong (dx, dy) : 0;

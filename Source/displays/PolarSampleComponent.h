@@ -128,6 +128,7 @@ private:
     {
         juce::uint16 first, second;
     };
+    static_assert (numSamples / 4 <= 65536, "every fourth dot can be a candidate");
     std::vector<WebPair> webPairs;
 
     PillButtonLookAndFeel pillLookAndFeel;

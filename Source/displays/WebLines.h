@@ -53,7 +53,7 @@ public:
     };
     Share share() const;
 
-    /** That line, in colour 0 or 1 at an alpha from 0 to 1. */
+    /** A line of the share, in colour 0 or 1 at an alpha from 0 to 1. */
     void add (juce::Point<float> from, juce::Point<float> to, int colour, float alpha);
 
     /** Inks the frame's lines into the canvas, colour 0 first. */
