@@ -82,11 +82,12 @@ namespace
         const auto topFactors = factorsOf (one - (tops & (one - 1)));
         const auto bottomFactors = factorsOf (bottoms & (one - 1));
 
-        juce::PixelARGB* pixels[4];
-        for (size_t i = 0; i < 4; ++i)
-            pixels[i] = first + i * majorStep + (size_t) topPixels[i] * minorStep;
+        juce::PixelARGB* pixels[] { first + (size_t) topPixels[0] * minorStep,
+                                    first + majorStep + (size_t) topPixels[1] * minorStep,
+                                    first + 2 * majorStep + (size_t) topPixels[2] * minorStep,
+                                    first + 3 * majorStep + (size_t) topPixels[3] * minorStep };
 
-        for (auto slot = 0; slot < slots; ++slot)
+        for (auto slot = 0;;)
         {
             const auto factors = slot == 0 ? topFactors : (((Pixels) (slot < lasts) & 256u) | ((Pixels) (slot == lasts) & bottomFactors));
             const Pixels below { pixels[0]->getNativeARGB(), pixels[1]->getNativeARGB(), pixels[2]->getNativeARGB(), pixels[3]->getNativeARGB() };
@@ -95,8 +96,13 @@ namespace
             {
                 const auto argb = laid[i];
                 std::memcpy (static_cast<void*> (pixels[i]), &argb, sizeof (argb));
-                pixels[i] += minorStep;
             }
+
+            // On to the next pixels across, but never past the last.
+            if (++slot == slots)
+                break;
+            for (auto& pixel : pixels)
+                pixel += minorStep;
         }
     }
 }
