@@ -3,7 +3,6 @@
 #include "OpaqueImage.h"
 #include "PixelOver.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -157,12 +156,14 @@ void DotCanvas::add (float x, float y, juce::PixelARGB colour, const Sprites& do
     const auto ink = FourPixels::all (colour);
     const auto quads = dot.quads;
     const auto* factors = dot.factors.data() + (size_t) ((((qy & 7) * phases) + (qx & 7)) * spriteSize * quads * Sprites::lanesPerQuad);
-    const auto layQuad = [&ink] (juce::PixelARGB* four, const juce::uint16* quadFactors)
+    const auto inkOf = [&ink] (const juce::uint16* quadFactors)
     {
         FourPixels::Lanes lanes;
         std::memcpy (&lanes, quadFactors, sizeof (lanes));
-        FourPixels::store (four, FourPixels::layOver (FourPixels::load (four), FourPixels::scaled (ink, lanes)));
+        return FourPixels::scaled (ink, lanes);
     };
+    const auto layQuad = [&inkOf] (juce::PixelARGB* four, const juce::uint16* quadFactors)
+    { FourPixels::store (four, FourPixels::layOver (FourPixels::load (four), inkOf (quadFactors))); };
 
     if (quads == 1 && x0 == originX && y0 == originY && originX + 4 <= width && y1 == originY + spriteSize)
     {
@@ -174,7 +175,6 @@ void DotCanvas::add (float x, float y, juce::PixelARGB colour, const Sprites& do
     }
     else
     {
-        // Quads cut by the image's edges go through a copy.
         for (auto pixelRow = y0; pixelRow < y1; ++pixelRow)
         {
             auto* line = row (pixelRow);
@@ -183,20 +183,11 @@ void DotCanvas::add (float x, float y, juce::PixelARGB colour, const Sprites& do
             {
                 const auto* quadFactors = rowFactors + quad * Sprites::lanesPerQuad;
                 const auto quadLeft = originX + 4 * quad;
-                if (quadLeft >= 0 && quadLeft + 4 <= width)
-                {
-                    layQuad (line + quadLeft, quadFactors);
-                    continue;
-                }
-
                 const auto from = juce::jmax (quadLeft, 0), to = juce::jmin (quadLeft + 4, width);
-                if (from >= to)
-                    continue;
-
-                juce::PixelARGB cut[4] {};
-                std::copy (line + from, line + to, cut + (from - quadLeft));
-                layQuad (cut, quadFactors);
-                std::copy (cut + (from - quadLeft), cut + (to - quadLeft), line + from);
+                if (to - from == 4)
+                    layQuad (line + quadLeft, quadFactors);
+                else if (from < to)
+                    FourPixels::layOverPart (line + from, to - from, from - quadLeft, inkOf (quadFactors));
             }
         }
     }

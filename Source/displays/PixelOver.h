@@ -2,28 +2,14 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
-/** Premultiplied src laid over dest, as PixelARGB::blend does, without
-    its guard against components larger than their alpha: premultiplied
-    pixels cannot overflow, and the guard doubled the cost of the views'
-    per-pixel loops. */
-inline void layOver (juce::PixelARGB& dest, juce::PixelARGB src) noexcept
-{
-    const auto s = src.getNativeARGB(), d = dest.getNativeARGB();
-    const auto keep = 256u - (s >> 24);
-    const auto evenBytes = (s & 0x00ff00ffu) + ((((d & 0x00ff00ffu) * keep) >> 8) & 0x00ff00ffu);
-    const auto oddBytes = ((s >> 8) & 0x00ff00ffu) + (((((d >> 8) & 0x00ff00ffu) * keep) >> 8) & 0x00ff00ffu);
-    const auto result = evenBytes | (oddBytes << 8);
-    static_assert (sizeof (juce::PixelARGB) == sizeof (result));
-    std::memcpy (static_cast<void*> (&dest), &result, sizeof (result));
-}
-
 /** Four pixels in one 128-bit vector, for the per-pixel loops that lay
     one sprite or cell over many pixels: the operations below do for all
-    four what layOver and PixelARGB::multiplyAlpha do for one, with the
-    same results. The compiler's vector types keep this portable; on
+    four what PixelARGB::blend and multiplyAlpha do for one, with the same
+    results. The compiler's vector types keep this portable; on
     x86-64 it is plain SSE2. */
 namespace FourPixels
 {
@@ -59,9 +45,23 @@ inline Pixels scaled (Pixels pixels, Lanes byFactors) noexcept
     return (Pixels) evenBytes | ((Pixels) oddBytes << 8);
 }
 
-/** Premultiplied src laid over dest, pixel by pixel. */
+/** Premultiplied src laid over dest, pixel by pixel, as PixelARGB::blend
+    does without its guard against channels larger than their alpha:
+    premultiplied pixels cannot overflow, and the guard would double the
+    cost of the views' per-pixel loops. */
 inline Pixels layOver (Pixels dest, Pixels src) noexcept
 {
     return src + scaled (dest, factors (256u - (src >> 24)));
+}
+
+/** The same over fewer than four pixels, where the rest would lie outside
+    the image: src's pixels from offset on over count pixels at first,
+    through a copy. */
+inline void layOverPart (juce::PixelARGB* first, int count, int offset, Pixels src) noexcept
+{
+    juce::PixelARGB part[4] {};
+    std::copy (first, first + count, part + offset);
+    store (part, layOver (load (part), src));
+    std::copy (part + offset, part + offset + count, first);
 }
 }

@@ -221,12 +221,9 @@ void WebLines::paintInto (DotCanvas& canvas, juce::PixelARGB colour0, juce::Pixe
             }
 
             // The view's last columns or row: its cells are cut.
-            juce::PixelARGB cut[4];
-            FourPixels::store (cut, four);
             for (auto* pixelRow : { row0, row1 })
                 if (pixelRow != nullptr)
-                    for (auto column = x; column < juce::jmin (x + 2 * cellSize, columns); ++column)
-                        layOver (pixelRow[column], cut[column - x]);
+                    FourPixels::layOverPart (pixelRow + x, juce::jmin (2 * cellSize, columns - x), 0, four);
         };
 
         // Both colours' sums of two cells at a time, then of the last one

@@ -74,17 +74,24 @@ void paintFrames (benchmark::State& state, View& view, int width, int height, Be
     }
 }
 
-void vectorscopePaint (benchmark::State& state)
+/** The vectorscope with its history full, and what feeds it. */
+struct FedScope
 {
+    FedScope() { feeder.start (view, VectorscopeComponent::numPoints); }
+    void feed() { feeder.feed (view, pairsPerFrame); }
+
     VectorscopeComponent view;
     Feeder feeder;
-    feeder.start (view, VectorscopeComponent::numPoints);
+};
 
+void vectorscopePaint (benchmark::State& state)
+{
+    FedScope scope;
     const auto side = scopeSides[state.range (0)];
-    paintFrames (state, view, side, side, [&]
+    paintFrames (state, scope.view, side, side, [&]
                  {
-                     feeder.feed (view, pairsPerFrame);
-                     view.advanceFrame(); });
+                     scope.feed();
+                     scope.view.advanceFrame(); });
 }
 
 /** What the view's timer does on screen: the frame moves on, then only the
@@ -120,13 +127,10 @@ void timerFrames (benchmark::State& state, View& view, int width, int height, Be
 
 void vectorscopeFrame (benchmark::State& state)
 {
-    VectorscopeComponent view;
-    Feeder feeder;
-    feeder.start (view, VectorscopeComponent::numPoints);
-
+    FedScope scope;
     const auto side = scopeSides[state.range (0)];
-    timerFrames (state, view, side, side, [&]
-                 { feeder.feed (view, pairsPerFrame); });
+    timerFrames (state, scope.view, side, side, [&]
+                 { scope.feed(); });
 }
 
 /** A polar view started at one of its sizes, over a backdrop as the

@@ -34,10 +34,7 @@ TEST (PixelOver, FourPixelsDoWhatTheFrameworksBlendAndScaleDoForOne)
         {
             auto blended = below[i];
             blended.blend (over[i]);
-            auto single = below[i];
-            layOver (single, over[i]);
             ASSERT_EQ (laid[i].getNativeARGB(), blended.getNativeARGB()) << trial << ", " << i;
-            ASSERT_EQ (single.getNativeARGB(), blended.getNativeARGB()) << trial << ", " << i;
 
             auto multiplied = over[i];
             if (factors[i] == 0)
@@ -47,4 +44,22 @@ TEST (PixelOver, FourPixelsDoWhatTheFrameworksBlendAndScaleDoForOne)
             ASSERT_EQ (scaled[i].getNativeARGB(), multiplied.getNativeARGB()) << trial << ", " << i << ", factor " << factors[i];
         }
     }
+}
+
+TEST (PixelOver, APartOfFourPixelsTakesItsOwnLanes)
+{
+    // Two pixels at the image's edge take the middle lanes of the four,
+    // and the pixels beside them stay as they are.
+    const juce::PixelARGB below (255, 10, 20, 30), untouched (255, 1, 2, 3);
+    juce::PixelARGB row[] { untouched, below, below, untouched };
+    const FourPixels::Pixels over { 0u, 0x80402010u, 0xFF000000u, 0u };
+    FourPixels::layOverPart (row + 1, 2, 1, over);
+
+    auto first = below, second = below;
+    first.blend (juce::PixelARGB (0x80, 0x40, 0x20, 0x10));
+    second.blend (juce::PixelARGB (0xFF, 0, 0, 0));
+    EXPECT_EQ (row[0].getNativeARGB(), untouched.getNativeARGB());
+    EXPECT_EQ (row[1].getNativeARGB(), first.getNativeARGB());
+    EXPECT_EQ (row[2].getNativeARGB(), second.getNativeARGB());
+    EXPECT_EQ (row[3].getNativeARGB(), untouched.getNativeARGB());
 }
