@@ -10,9 +10,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang-format
     # the typeface the look and feel and the GUI tests draw text with
     fonts-dejavu-core
-    # end-to-end host tests: X server and window manager, JACK and its players,
-    # the LV2 validators and tools, jalv
-    xvfb xauth matchbox-window-manager jackd2 jack-tools lilv-utils lv2-dev sordi jalv
+    # end-to-end host tests: X server, window manager and xwininfo (to see the
+    # editor's window), JACK and its players, the LV2 validators and tools, jalv
+    xvfb xauth matchbox-window-manager x11-utils jackd2 jack-tools lilv-utils lv2-dev sordi jalv
     # PipeWire's filter-chain as an LV2 host
     pipewire pipewire-bin libpipewire-0.3-modules libspa-0.2-modules
     # the Debian package and its test: dpkg-shlibdeps, lintian, the menu
